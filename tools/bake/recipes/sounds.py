@@ -23,7 +23,8 @@ def struck(seconds, wave):
 def voices_of(layer):
     """The sox effects of each voice of a layer, with the shorthands spelt out."""
     source, _, effects = layer.partition(",")
-    kind, seconds, *wave = source.split()
+    # sox's `/` sweep gives no tone when it falls, unless it is a sine; its `-` sweep is as good and always works.
+    kind, seconds, *wave = source.replace("/", "-").split()
     seconds = float(seconds)
     if kind == "hit":
         voices = [struck(seconds, wave)]
