@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Vantor {
+
+// Where a level picks up again after a death: the runner, the follow camera and the play time at a stop
+// point.
+struct Checkpoint {
+  // Records the level as it is now. A running respawn is at height `playerY`; a `camY` of 0 keeps the
+  // camera's.
+  Checkpoint(bool startRunning, float camY, bool free, float playerY);
+
+  // Puts the reloaded level's runner and camera back.
+  void Reset() const;
+
+  int levelNumber = 0;
+  float time = 0;
+  Engine::Vec3 playerPosition, camPosition;
+  float marginY = 0;
+  float speedMultiplier = 1;
+  Engine::Vec2 minPos, maxPos;
+  bool freeY = false;
+  bool running = false;
+};
+
+// A simpler respawn record, with the level clock's time and no camera settings.
+struct CheckpointData {
+  // What has been passed already and is removed at the respawn.
+  std::vector<Engine::Ref<Engine::SceneObject>> EarlierObjects() const { return {}; }
+
+  Engine::Vec3 position, cameraPosition, playerPosition;
+  float time = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Vantor {
+
+// The one owner of the time scale, which keeps game time, the level clock, the camera and the music in step.
+class TimeKeeper final : public Engine::Component {
+ public:
+  enum class Timescales { Normal, Slow, Fast, Reverse };
+
+  // The time scale of an almost frozen game.
+  static constexpr float FREEZE_FACTOR = 0.00001f;
+
+  static TimeKeeper& Instance();
+
+  // The speed modes.
+  void Normal();
+  void Slow();
+  void Fast();
+  // The level clock and the music run backwards.
+  void Reverse();
+
+  // The stops, which leave the mode for Resume to restore. Only Pause stops the music.
+  void Pause();
+  void Freeze();
+  void AlmostFreeze();
+  void Resume(bool restartMusic);
+  bool Frozen() const;
+
+ private:
+  void SetMode(Timescales mode, float scale, float cameraSpeed);
+
+  Timescales timescale = Timescales::Normal;
+};
+
+}  // namespace Vantor

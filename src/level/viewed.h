@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace Builder {
+
+// A component that can tell where its object is relative to the game camera's view. Every comparison is
+// strict, and every test is false in a scene without a camera.
+class Viewed : public Engine::Component {
+ public:
+  bool InView() { return Look() && Within(0, 1, 0, 1); }
+  // In view, or up to half a screen above it.
+  bool AboveView() { return Look() && Within(0, 1, 0, 1.5); }
+  // Within one screen of the view.
+  bool NearView() { return Look() && Within(-1, 2, -1, 2); }
+  bool HalfInView() { return Look() && Within(0.2, 0.8, 0, 1); }
+  bool BehindCam(float offset) { return Look() && viewPos.x < offset; }
+  bool CamBetween(float one, float two) { return Look() && one < viewPos.x && viewPos.x < two; }
+  bool AheadOfCam(float offset) { return Look() && viewPos.x > offset + 1; }
+
+  void PlayIfInView(std::string_view sound);
+  void DebugViewPosition();
+
+ protected:
+  // As of the last test: 0 to 1 across the screen, from the bottom left.
+  Engine::Vec2 viewPos;
+
+ private:
+  bool Look();
+  bool Within(double left, double right, double bottom, double top) const {
+    return left < viewPos.x && viewPos.x < right && bottom < viewPos.y && viewPos.y < top;
+  }
+};
+
+}  // namespace Builder
