@@ -1,0 +1,3 @@
+#include "controller/components.h"
+
+void RegisterControllerComponents([[maybe_unused]] Engine::Registry& registry) {}

@@ -1,0 +1,3 @@
+#include "core/components.h"
+
+void RegisterCoreComponents([[maybe_unused]] Engine::Registry& registry) {}

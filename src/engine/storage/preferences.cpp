@@ -1,0 +1,93 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/base/application.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/storage/set_aside.h"
+
+namespace Engine {
+
+Preferences::Preferences() {
+  if (App().saveFolder.empty()) return;
+  Scenes().Subscribe(Phase::FrameEnd, [this] { Save(); });
+  const std::filesystem::path path = App().saveFolder / "preferences.db";
+  try {
+    try {
+      Open(path);
+    } catch (const SqlError& failure) {
+      if (!failure.Damaged()) throw;
+      file.reset();
+      values.clear();
+      Notices().Post(
+          fmt::format("Your settings were damaged and have been reset. The old file is kept as {}.",
+                      SetAside(path).filename().string()));
+      Open(path);
+    }
+  } catch (const std::runtime_error& failure) {
+    file.reset();
+    Notices().Post(fmt::format("Your settings cannot be saved: {}.", failure.what()));
+  }
+}
+
+void Preferences::Open(const std::string& path) {
+  file.emplace(path);
+  file->Execute("create table if not exists preferences (key text primary key, value)");
+  file->Execute("select key, value from preferences", {},
+                [&](const Sqlite::Row& row) { values[row.Text(0)] = row.Value(1); });
+  // Preferences change in mid-run, where waiting for the disk would cost a frame. The journal still covers a
+  // kill.
+  file->Execute("pragma synchronous = off");
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const auto* value = Find<int64_t>(key);
+  return value ? static_cast<int>(*value) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = Find<double>(key);
+  return value ? static_cast<float>(*value) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, SqlValue value) {
+  SqlValue& stored = values[std::string(key)];
+  changed |= stored != value;
+  stored = std::move(value);
+}
+
+void Preferences::Delete(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
+
+void Preferences::DeleteAll() {
+  values.clear();
+  changed = true;
+}
+
+void Preferences::Save() {
+  if (!std::exchange(changed, false) || !file) return;
+  try {
+    file->Transaction([&] {
+      file->Execute("delete from preferences");
+      for (const auto& [key, value] : values) {
+        const SqlValue row[] = {key, value};
+        file->Execute("insert into preferences values (?, ?)", row);
+      }
+    });
+    failing = false;
+  } catch (const SqlError& failure) {
+    if (!std::exchange(failing, true))
+      Notices().Post(fmt::format("Your settings cannot be saved: {}.", failure.what()));
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/services.h"
+#include "engine/storage/sqlite.h"
+
+namespace Engine {
+
+// Integers, floats and texts by key, in preferences.db in the save folder. A frame's changes are written
+// together at its end. Reading a key as another kind than it was stored as gives the fallback.
+class Preferences {
+ public:
+  Preferences();
+  ~Preferences() { Save(); }
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
+  void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  bool Has(std::string_view key) const { return values.contains(key); }
+  void Delete(std::string_view key);
+  void DeleteAll();
+  void Save();
+
+ private:
+  void Open(const std::string& path);
+  void Set(std::string_view key, SqlValue value);
+  template <class T>
+  const T* Find(std::string_view key) const;
+
+  std::optional<Sqlite> file;
+  std::map<std::string, SqlValue, std::less<>> values;
+  bool changed = false, failing = false;
+};
+
+inline Preferences& Prefs() { return Use<Preferences>(); }
+
+}  // namespace Engine

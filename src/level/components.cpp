@@ -1,0 +1,3 @@
+#include "level/components.h"
+
+void RegisterLevelComponents([[maybe_unused]] Engine::Registry& registry) {}

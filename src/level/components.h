@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+class Registry;
+}
+
+// Registers every component of this folder, through the functions below it.
+void RegisterLevelComponents(Engine::Registry& registry);

@@ -1,0 +1,3 @@
+#include "player/components.h"
+
+void RegisterPlayerComponents([[maybe_unused]] Engine::Registry& registry) {}

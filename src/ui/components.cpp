@@ -1,0 +1,3 @@
+#include "ui/components.h"
+
+void RegisterUiComponents([[maybe_unused]] Engine::Registry& registry) {}
