@@ -1,0 +1,37 @@
+#include "backend/window/window_loop.h"
+
+#include <thread>
+
+#include "engine/base/application.h"
+#include "engine/input/input.h"
+#include "engine/render/picture.h"
+
+namespace Backend {
+
+WindowLoop::WindowLoop(Window& window, std::function<void()> step) : window(window), step(std::move(step)) {
+  Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [newScene = newScene] { *newScene = true; });
+}
+
+void WindowLoop::Run() {
+  while (!Engine::App().quitting) RunPicture();
+}
+
+void WindowLoop::RunPicture() {
+  std::this_thread::sleep_until(pacer.NextFrameDue());
+  window.ReadInput();
+  for (int frames = pacer.TakeFrames(FramePacer::Clock::now()); frames > 0; --frames) step();
+  if (!std::exchange(*newScene, false)) return Draw();
+
+  painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
+  Draw();
+  pacer.Restart(FramePacer::Clock::now());
+}
+
+void WindowLoop::Draw() {
+  window.Show([&](const Surface& target) {
+    Engine::Input().screenSize = {target.width, target.height};
+    painter.Paint(Engine::DrawScreen(), target);
+  });
+}
+
+}  // namespace Backend
