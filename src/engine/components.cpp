@@ -2,6 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_explosion.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 
 namespace Engine {
 
@@ -11,6 +17,16 @@ void RegisterComponents(Registry& registry) {
   registry.Add<CircleCollider>("CircleCollider");
   registry.Add<PolygonCollider>("PolygonCollider");
   registry.Add<RigidBody>("RigidBody");
+
+  registry.Add<Camera>("Camera");
+  registry.Add<Darkness>("Darkness");
+  registry.Add<Light>("Light");
+  registry.Add<LineGrid>("LineGrid");
+  registry.Add<LineRenderer>("LineRenderer");
+  registry.Add<MeshExplosion>("MeshExplosion");
+  registry.Add<Polygon>("Polygon");
+  registry.Add<SpriteRenderer>("SpriteRenderer");
+  registry.Add<TextMesh>("TextMesh");
 }
 
 }  // namespace Engine

@@ -36,7 +36,8 @@ void AddInk(FT_Library library, FT_Outline& outline, Mask& mask) {
     uint8_t* row = &target.ink[(target.origin.y - 1 - y) * target.size.x];
     for (const FT_Span* span = spans; span != spans + count; ++span) {
       uint8_t* first = row + target.origin.x + span->x;
-      std::transform(first, first + span->len, first, [&](uint8_t ink) { return std::max(ink, span->coverage); });
+      std::transform(first, first + span->len, first,
+                     [&](uint8_t ink) { return std::max(ink, span->coverage); });
     }
   };
   FT_Outline_Render(library, &outline, &params);
@@ -69,7 +70,8 @@ Fonts::Face& Fonts::Open(Font font) {
 
   const std::filesystem::path file = folder / FACE_FILES[static_cast<size_t>(font)];
   auto face = std::make_unique<Face>();
-  if (FT_New_Face(library, file.c_str(), 0, &face->outlines)) throw std::runtime_error("Cannot read " + file.string());
+  if (FT_New_Face(library, file.c_str(), 0, &face->outlines))
+    throw std::runtime_error("Cannot read " + file.string());
   const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.c_str()));
   const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), 0));
   face->shaper = hb_font_create(tables.get());
@@ -100,11 +102,13 @@ const GlyphLine& Fonts::Shape(Font font, std::string_view text) {
       if (glyphs[i].codepoint == 0 && font != FALLBACK) {
         const size_t end = i + 1 < count ? glyphs[i + 1].cluster : text.size();
         const GlyphLine& spare = Shape(FALLBACK, text.substr(glyphs[i].cluster, end - glyphs[i].cluster));
-        for (const auto& glyph : spare.glyphs) line.glyphs.push_back({FALLBACK, glyph.index, line.advance + glyph.x});
+        for (const auto& glyph : spare.glyphs)
+          line.glyphs.push_back({FALLBACK, glyph.index, line.advance + glyph.x});
         line.advance += spare.advance;
         continue;
       }
-      line.glyphs.push_back({font, glyphs[i].codepoint, line.advance + places[i].x_offset / face.unitsPerSize});
+      line.glyphs.push_back(
+          {font, glyphs[i].codepoint, line.advance + places[i].x_offset / face.unitsPerSize});
       line.advance += places[i].x_advance / face.unitsPerSize;
     }
     return line;
@@ -122,7 +126,8 @@ Mask Fonts::Ink(const GlyphLine& line, float size, float letterSpacing, int marg
     spacing += letterSpacing;
     FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_NOMINAL, 0, Subpixels(size), 0, 0};
     FT_Glyph glyph = nullptr;
-    if (FT_Request_Size(face, &request) || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+    if (FT_Request_Size(face, &request) ||
+        FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
         FT_Get_Glyph(face->glyph, &glyph)) {
       continue;
     }
@@ -130,8 +135,8 @@ Mask Fonts::Ink(const GlyphLine& line, float size, float letterSpacing, int marg
     FT_Outline_Translate(&OutlineOf(glyph), left, 0);
     FT_BBox box;
     FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
-    bounds = {std::min(bounds.xMin, box.xMin), std::min(bounds.yMin, box.yMin), std::max(bounds.xMax, box.xMax),
-              std::max(bounds.yMax, box.yMax)};
+    bounds = {std::min(bounds.xMin, box.xMin), std::min(bounds.yMin, box.yMin),
+              std::max(bounds.xMax, box.xMax), std::max(bounds.yMax, box.yMax)};
   }
 
   Mask mask;

@@ -64,7 +64,10 @@ void Average(Pixels source, Surface target) {
 }  // namespace
 
 Image::Image(Pixels source, int width, int height)
-    : width(width), height(height), pixels(static_cast<size_t>(width + 1) * (height + 1)), clearRows(height + 1) {
+    : width(width),
+      height(height),
+      pixels(static_cast<size_t>(width + 1) * (height + 1)),
+      clearRows(height + 1) {
   const Surface own{pixels.data(), width, height, width + 1};
   if (width == source.width && height == source.height) {
     for (int y = 0; y < height; ++y) std::copy_n(source.Row(y), width, own.Row(y));
@@ -82,14 +85,18 @@ void Mipmap::Prepare(float shrink) {
   const Pixels finest = Finest().View();
   while (levels.size() <= LevelFor(shrink)) {
     const float scale = std::exp2(-0.5f * static_cast<float>(levels.size()));
-    const auto scaled = [&](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+    const auto scaled = [&](int length) {
+      return std::max(1, static_cast<int>(std::lround(length * scale)));
+    };
     // Halving the level before last blurs less than two small steps would.
     const Pixels source = levels[std::max<size_t>(levels.size(), 2) - 2].View();
     levels.emplace_back(source, scaled(finest.width), scaled(finest.height));
   }
 }
 
-const Image& Mipmap::Level(float shrink) const { return levels[std::min(LevelFor(shrink), levels.size() - 1)]; }
+const Image& Mipmap::Level(float shrink) const {
+  return levels[std::min(LevelFor(shrink), levels.size() - 1)];
+}
 
 size_t Mipmap::Bytes() const {
   size_t total = 0;

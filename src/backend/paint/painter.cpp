@@ -15,8 +15,7 @@ constexpr int PIXELS_PER_THREAD = 400'000;
 
 }  // namespace
 
-Painter::Painter()
-    : sprites(workers), typesetter(Engine::Content().Folder() / "fonts") {}
+Painter::Painter() : sprites(workers), typesetter(Engine::Content().Folder() / "fonts") {}
 
 void Painter::Prepare(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize) {
   sprites.KeepOnly(sceneSprites);

@@ -19,7 +19,8 @@ class Painter {
   // It must not outlive the world. Baked art or a font that cannot be read throws when it is first needed.
   Painter();
 
-  // Loads a new scene's art now, so that none of it holds up a picture later, and lets go of the last scene's.
+  // Loads a new scene's art now, so that none of it holds up a picture later, and lets go of the last
+  // scene's.
   void Prepare(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize);
 
   // The target must be the list's size.

@@ -31,7 +31,9 @@ double SignedArea(const Corner& a, const Corner& b, const Corner& c) {
 }
 
 // The first pixel whose centre is at or after `x`.
-int PixelFrom(double x, int low, int high) { return static_cast<int>(std::ceil(std::clamp<double>(x - 0.5, low, high))); }
+int PixelFrom(double x, int low, int high) {
+  return static_cast<int>(std::ceil(std::clamp<double>(x - 0.5, low, high)));
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ std::optional<Shape> Shape::From(const Quad& quad, glm::ivec2 pictureSize) {
 bool Shape::FitPlanes(const Quad& quad) {
   const auto& [first, second, opposite, last] = quad.corners;
   const Corner& side =
-      std::abs(SignedArea(first, second, opposite)) >= std::abs(SignedArea(first, last, opposite)) ? second : last;
+      std::abs(SignedArea(first, second, opposite)) >= std::abs(SignedArea(first, last, opposite)) ? second
+                                                                                                   : last;
   const double area = SignedArea(first, side, opposite);
   if (std::abs(area) < LEAST_AREA) return false;
 
@@ -93,7 +96,9 @@ bool Shape::FitPlanes(const Quad& quad) {
 void Shape::FitEdges(const Quad& quad) {
   const auto& corners = quad.corners;
   const double winding =
-      SignedArea(corners[0], corners[1], corners[2]) + SignedArea(corners[0], corners[2], corners[3]) > 0 ? 1 : -1;
+      SignedArea(corners[0], corners[1], corners[2]) + SignedArea(corners[0], corners[2], corners[3]) > 0
+          ? 1
+          : -1;
   for (int i = 0; i < 4; ++i) {
     const glm::dvec2 from = corners[i].position, to = corners[(i + 1) % 4].position;
     const glm::dvec2 along = to - from;
@@ -115,7 +120,8 @@ glm::vec2 Shape::UvPerPixel(double x, double y) const {
   const double near = divisor.At(x, y);
   const auto rate = [&](const Plane& plane) {
     const double value = plane.At(x, y) / near;
-    return glm::length(glm::dvec2(plane.perX - value * divisor.perX, plane.perY - value * divisor.perY)) / near;
+    return glm::length(glm::dvec2(plane.perX - value * divisor.perX, plane.perY - value * divisor.perY)) /
+           near;
   };
   return glm::abs(glm::vec2(rate(u), rate(v)) * (window.max - window.min));
 }

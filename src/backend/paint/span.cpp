@@ -104,8 +104,10 @@ struct Neighbours {
 }
 
 [[gnu::always_inline]] inline Neighbours Gather(const uint32_t* row, Ints at) {
-  const auto a = Ints(Longs{LoadPair(row + at[0]), LoadPair(row + at[1]), LoadPair(row + at[4]), LoadPair(row + at[5])});
-  const auto b = Ints(Longs{LoadPair(row + at[2]), LoadPair(row + at[3]), LoadPair(row + at[6]), LoadPair(row + at[7])});
+  const auto a =
+      Ints(Longs{LoadPair(row + at[0]), LoadPair(row + at[1]), LoadPair(row + at[4]), LoadPair(row + at[5])});
+  const auto b =
+      Ints(Longs{LoadPair(row + at[2]), LoadPair(row + at[3]), LoadPair(row + at[6]), LoadPair(row + at[7])});
   return {__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
           __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15)};
 }

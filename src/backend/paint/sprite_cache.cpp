@@ -22,7 +22,8 @@ constexpr int MOST_DECODERS = 3;  // Each holds a whole sheet in memory.
 
 std::span<const Sprite> SheetOf(Sprite sprite) {
   const std::string& name = sprite->name;
-  return Engine::Content().Sheet(sprite->file.ends_with("/art/" + name + ".png") ? name : name.substr(0, name.rfind('/')));
+  return Engine::Content().Sheet(
+      sprite->file.ends_with("/art/" + name + ".png") ? name : name.substr(0, name.rfind('/')));
 }
 
 // Only the texels that lie wholly inside the box: a half-covered one would show as a seam between tiles.
@@ -30,7 +31,8 @@ Pixels BoxOf(Sprite sprite, const Bitmap& sheet) {
   constexpr float SLACK = 0.05f;
   const glm::ivec2 whole(sheet.width, sheet.height);
   const Vec2 density = Vec2(whole) / sprite->pictureSize;
-  const auto low = glm::clamp(glm::ivec2(glm::ceil(sprite->corner * density - SLACK)), glm::ivec2(0), whole - 1);
+  const auto low =
+      glm::clamp(glm::ivec2(glm::ceil(sprite->corner * density - SLACK)), glm::ivec2(0), whole - 1);
   const auto high = glm::clamp(glm::ivec2((sprite->corner + sprite->size) * density + SLACK), low + 1, whole);
   return sheet.View().Piece(low.x, low.y, high.x - low.x, high.y - low.y);
 }
@@ -60,7 +62,8 @@ void SpriteCache::Load(std::span<const Sprite> wanted, float pixelsPerUnit) {
   std::vector<Job> jobs;
   std::set<std::string_view> files;
   for (const Sprite sprite : wanted) {
-    if (sprite && !entries.contains(sprite) && files.insert(sprite->file).second) jobs.push_back({SheetOf(sprite)});
+    if (sprite && !entries.contains(sprite) && files.insert(sprite->file).second)
+      jobs.push_back({SheetOf(sprite)});
   }
   workers.ForEach(static_cast<int>(jobs.size()), MOST_DECODERS, [&](int index) {
     try {
@@ -78,7 +81,8 @@ void SpriteCache::Load(std::span<const Sprite> wanted, float pixelsPerUnit) {
 
 Mipmap& SpriteCache::Get(Sprite sprite, float pixelsAcross) {
   const Entry& found = entries.at(sprite);
-  if (found.reduced && pixelsAcross > static_cast<float>(found.picture.Finest().View().width) * MOST_MAGNIFICATION) {
+  if (found.reduced &&
+      pixelsAcross > static_cast<float>(found.picture.Finest().View().width) * MOST_MAGNIFICATION) {
     Entries whole = Cut({&sprite, 1}, std::numeric_limits<float>::infinity());
     replaced.push_back(entries.extract(sprite));
     entries.merge(whole);
@@ -103,7 +107,8 @@ void SpriteCache::EndPicture() {
   size_t bytes = 0;
   for (const auto& [sprite, entry] : entries) bytes += entry.picture.Bytes();
   while (bytes > MOST_BYTES) {
-    const auto oldest = std::ranges::min_element(entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    const auto oldest =
+        std::ranges::min_element(entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed + PICTURES_BETWEEN_SWEEPS >= picture) return;
     bytes -= oldest->second.picture.Bytes();
     entries.erase(oldest);

@@ -17,7 +17,8 @@ class SpriteCache {
  public:
   explicit SpriteCache(Workers& workers) : workers(workers) {}
 
-  // Decodes what is missing, several files at once. Large pictures are kept no finer than the screen shows them.
+  // Decodes what is missing, several files at once. Large pictures are kept no finer than the screen shows
+  // them.
   void Load(std::span<const Engine::Sprite> wanted, float pixelsPerUnit);
   // The sprite must have been loaded for this picture. The result lasts until `EndPicture`.
   Mipmap& Get(Engine::Sprite sprite, float pixelsAcross);

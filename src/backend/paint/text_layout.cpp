@@ -32,7 +32,8 @@ float Leading(auto alignment) { return static_cast<float>(alignment) / 2; }
 
 }  // namespace
 
-TextLayout LayOut(Fonts& fonts, const std::string& text, const Engine::TextStyle& style, const Engine::Rect& box) {
+TextLayout LayOut(Fonts& fonts, const std::string& text, const Engine::TextStyle& style,
+                  const Engine::Rect& box) {
   constexpr float ENDLESS = std::numeric_limits<float>::infinity();
   const Engine::Vec2 size = box.max - box.min;
   const Engine::Vec2 room(size.x > 0 ? size.x : ENDLESS, size.y > 0 ? size.y : ENDLESS);
@@ -45,11 +46,14 @@ TextLayout LayOut(Fonts& fonts, const std::string& text, const Engine::TextStyle
     layout.lines.clear();
     for (size_t start = 0, end = 0; start <= text.size(); start = end + 1) {
       end = std::min(text.find('\n', start), text.size());
-      Wrap(std::string_view(text).substr(start, end - start), style.wrap ? room.x : ENDLESS, widthOf, layout.lines);
+      Wrap(std::string_view(text).substr(start, end - start), style.wrap ? room.x : ENDLESS, widthOf,
+           layout.lines);
     }
-    const float height = layout.fontSize * (1 + style.lineSpacing * static_cast<float>(layout.lines.size() - 1));
-    const bool fits =
-        height <= room.y && std::ranges::all_of(layout.lines, [&](const auto& line) { return line.width <= room.x; });
+    const float height =
+        layout.fontSize * (1 + style.lineSpacing * static_cast<float>(layout.lines.size() - 1));
+    const bool fits = height <= room.y && std::ranges::all_of(layout.lines, [&](const auto& line) {
+                        return line.width <= room.x;
+                      });
     if (fits || !style.shrink || layout.fontSize <= style.fontSize * SMALLEST_SHARE) break;
   }
 

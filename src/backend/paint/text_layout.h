@@ -20,6 +20,7 @@ struct TextLayout {
   std::vector<Line> lines;
 };
 
-TextLayout LayOut(Fonts& fonts, const std::string& text, const Engine::TextStyle& style, const Engine::Rect& box);
+TextLayout LayOut(Fonts& fonts, const std::string& text, const Engine::TextStyle& style,
+                  const Engine::Rect& box);
 
 }  // namespace Backend

@@ -34,7 +34,8 @@ std::vector<uint8_t> BlurAndTranspose(std::vector<uint8_t> ink, int width, int h
     for (int y = 0; y < radius; ++y) add(y, 1);
     for (int y = 0; y < height; ++y) {
       add(y + radius, 1);
-      std::ranges::transform(sums, &blurred[y * width], [share](int sum) { return static_cast<uint8_t>(sum * share + 0.5f); });
+      std::ranges::transform(sums, &blurred[y * width],
+                             [share](int sum) { return static_cast<uint8_t>(sum * share + 0.5f); });
       add(y - radius, -1);
     }
     ink.swap(blurred);
@@ -66,7 +67,9 @@ glm::vec3 Project(const glm::mat3& toScreen, Vec2 point) {
 float PixelsPerUnit(const glm::mat3& toScreen, Vec2 point) {
   const glm::vec3 at = Project(toScreen, point);
   if (at.z <= 0) return 0;
-  const auto stretch = [&](int axis) { return glm::length(Vec2(toScreen[axis]) - Vec2(at) * toScreen[axis].z) / at.z; };
+  const auto stretch = [&](int axis) {
+    return glm::length(Vec2(toScreen[axis]) - Vec2(at) * toScreen[axis].z) / at.z;
+  };
   return std::max(stretch(0), stretch(1));
 }
 
@@ -119,11 +122,16 @@ void Typesetter::Set(const Engine::TextRun& run, const Emit& emit) {
 
     const bool exact =
         run.onPixelGrid && IsUpright(run.toScreen) && shown <= LARGEST_SIZE && HoldsItsSize(line.text, shown);
-    const float stepped = std::exp2(std::ceil(std::log2(shown * OVERSAMPLING) * SIZES_PER_DOUBLING) / SIZES_PER_DOUBLING);
+    const float stepped =
+        std::exp2(std::ceil(std::log2(shown * OVERSAMPLING) * SIZES_PER_DOUBLING) / SIZES_PER_DOUBLING);
     const float size = exact ? shown : std::min(stepped, LARGEST_SIZE);
     const float effectScale = size / style.fontSize;
-    const Inking inking{line.text, style.font, size, style.letterSpacing / style.fontSize,
-                        style.outline * effectScale, std::round(style.glow * effectScale)};
+    const Inking inking{line.text,
+                        style.font,
+                        size,
+                        style.letterSpacing / style.fontSize,
+                        style.outline * effectScale,
+                        std::round(style.glow * effectScale)};
     Lettering& lettering = letterings.Get(inking, [&] { return Ink(inking); });
     const float scale = size / layout.fontSize;
     placed.push_back({&lettering, line.start + Vec2(-lettering.origin.x, lettering.origin.y) / scale,
@@ -137,7 +145,8 @@ void Typesetter::Set(const Engine::TextRun& run, const Emit& emit) {
       if (!quad) continue;
       if (gridScale > 0) {
         const Vec2 start = glm::round(quad->corners[0].position);
-        for (Engine::Corner& corner : quad->corners) corner.position = start + corner.uv * Vec2(lettering->size);
+        for (Engine::Corner& corner : quad->corners)
+          corner.position = start + corner.uv * Vec2(lettering->size);
       }
       emit(*quad, pictureOf(*lettering));
     }
@@ -150,7 +159,9 @@ void Typesetter::Set(const Engine::TextRun& run, const Emit& emit) {
   const auto silhouette = [](Lettering& lettering) -> Mipmap& {
     return lettering.outline ? *lettering.outline : lettering.fill;
   };
-  if (style.glow > 0) layer(faded(style.glowColor), {0, 0}, [](Lettering& lettering) -> Mipmap& { return lettering.glow ? *lettering.glow : lettering.fill; });
+  if (style.glow > 0)
+    layer(faded(style.glowColor), {0, 0},
+          [](Lettering& lettering) -> Mipmap& { return lettering.glow ? *lettering.glow : lettering.fill; });
   if (style.shadow != Vec2(0)) layer(faded(style.shadowColor), style.shadow, silhouette);
   if (style.outline > 0) layer(faded(style.outlineColor), {0, 0}, silhouette);
   layer(run.color, {0, 0}, [](Lettering& lettering) -> Mipmap& { return lettering.fill; });

@@ -11,8 +11,8 @@ namespace Backend {
 // Shares a loop among threads, which are started only once they are asked for.
 class Workers {
  public:
-  // Returns when `job`, which must not throw, has run for each of 0 to `count` - 1. The caller's thread is one
-  // of the `mostThreads`.
+  // Returns when `job`, which must not throw, has run for each of 0 to `count` - 1. The caller's thread is
+  // one of the `mostThreads`.
   void ForEach(int count, int mostThreads, const std::function<void(int)>& job);
 
  private:

@@ -61,7 +61,8 @@ Window::Window(const std::string& title, glm::ivec2 size) {
   // A compositor keeps the picture from tearing.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Wayland's library prints a complaint of its own when it is tried in vain.
-  if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 
   if (OpenDisplay()) {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -102,9 +103,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return ReportMouse(event.button.state ? PointerKind::Down : PointerKind::Up, event.button.x, event.button.y);
+      return ReportMouse(event.button.state ? PointerKind::Down : PointerKind::Up, event.button.x,
+                         event.button.y);
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) ReportMouse(PointerKind::Move, event.motion.x, event.motion.y);
+      if (event.motion.state & SDL_BUTTON_LMASK)
+        ReportMouse(PointerKind::Move, event.motion.x, event.motion.y);
       return;
     case SDL_MOUSEWHEEL:
       return ReportMouse(PointerKind::Wheel, event.wheel.mouseX, event.wheel.mouseY, event.wheel.preciseY);
@@ -112,7 +115,9 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const bool lifted = event.type == SDL_FINGERUP;
-      const auto kind = lifted ? PointerKind::Up : event.type == SDL_FINGERDOWN ? PointerKind::Down : PointerKind::Move;
+      const auto kind = lifted                         ? PointerKind::Up
+                        : event.type == SDL_FINGERDOWN ? PointerKind::Down
+                                                       : PointerKind::Move;
       return Input().ReportPointer({kind, PointerOfFinger(event.tfinger.fingerId, lifted),
                                     Vec2(event.tfinger.x, 1 - event.tfinger.y) * Input().screenSize});
     }

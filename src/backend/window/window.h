@@ -22,7 +22,8 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  // Passes on to Engine::Input() what has happened since the last call. Closing the window quits the application.
+  // Passes on to Engine::Input() what has happened since the last call. Closing the window quits the
+  // application.
   void ReadInput();
   // Shows what `paint` makes of the window's pixels. Does nothing while the window cannot be seen.
   void Show(const std::function<void(const Surface&)>& paint);

@@ -27,7 +27,8 @@ class WindowLoop {
   std::function<void()> step;
   Painter painter;
   FramePacer pacer{FramePacer::Clock::now()};
-  std::shared_ptr<bool> newScene = std::make_shared<bool>(true);  // The world's subscription may outlive the loop.
+  std::shared_ptr<bool> newScene =
+      std::make_shared<bool>(true);  // The world's subscription may outlive the loop.
 };
 
 }  // namespace Backend

@@ -59,7 +59,7 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
 
 Rect Camera::ViewRect() const {
   Rect shown = Rect::Around(Position2D(), {});
-  for (const Vec2 corner : CornersOf({{0, 0}, {1, 1}})) {
+  for (const Vec2& corner : CornersOf({{0, 0}, {1, 1}})) {
     const Vec2 point = ViewportToWorld(corner);
     shown = {glm::min(shown.min, point), glm::max(shown.max, point)};
   }
@@ -70,7 +70,7 @@ bool Camera::Sees(const Rect& box, float z) const {
   constexpr float FAR = std::numeric_limits<float>::max();
   Rect covered{Vec2(FAR), Vec2(-FAR)};
   int behind = 0;
-  for (const Vec2 corner : CornersOf(box)) {
+  for (const Vec2& corner : CornersOf(box)) {
     const Vec3 point = WorldToViewport(Vec3(corner, z));
     behind += !orthographic && point.z <= 0;
     covered = {glm::min(covered.min, Vec2(point)), glm::max(covered.max, Vec2(point))};

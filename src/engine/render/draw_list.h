@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/content/assets.h"
 #include "engine/base/math.h"
+#include "engine/content/assets.h"
 #include "engine/render/text_style.h"
 #include "engine/render/texture.h"
 

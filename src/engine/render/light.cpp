@@ -15,11 +15,15 @@ constexpr float EVERYWHERE = 1e7f;
 Sprite GlowSprite() { return Content().FindSprite("engine/glow"); }
 
 void Light::Describe(Schema<Light>& schema) {
-  schema.Inherit<Renderer>().Field("range", &Light::range, NotNegative()).Field("intensity", &Light::intensity);
+  schema.Inherit<Renderer>()
+      .Field("range", &Light::range, NotNegative())
+      .Field("intensity", &Light::intensity);
 }
 
 void Light::Draw(const Pen& pen, const View&) {
-  pen.Additive().Tinted(WHITE.WithAlpha(intensity * GLOW_AT_FULL_INTENSITY)).DrawSprite(GlowSprite(), LocalBounds());
+  pen.Additive()
+      .Tinted(WHITE.WithAlpha(intensity * GLOW_AT_FULL_INTENSITY))
+      .DrawSprite(GlowSprite(), LocalBounds());
 }
 
 Darkness::Darkness() {
@@ -45,13 +49,15 @@ void Darkness::Draw(const Pen&, const View& view) {
     for (int y = low.y; y < high.y; ++y) {
       for (int x = low.x; x < high.x; ++x) {
         const float distance = glm::distance((Vec2(x, y) + 0.5f) * cell, Vec2(centre)) / radius;
-        dark[y * cells.x + x] *= 1 - Clamp01(light->intensity) * SmoothStep(InverseLerp(1, FULLY_LIT_SHARE, distance));
+        dark[y * cells.x + x] *=
+            1 - Clamp01(light->intensity) * SmoothStep(InverseLerp(1, FULLY_LIT_SHARE, distance));
       }
     }
   }
 
   shade.emplace(cells.x, cells.y);
-  std::ranges::transform(dark, shade->Pixels().begin(), [](float alpha) { return Texture::Pack(WHITE.WithAlpha(alpha)); });
+  std::ranges::transform(dark, shade->Pixels().begin(),
+                         [](float alpha) { return Texture::Pack(WHITE.WithAlpha(alpha)); });
   Pen::OnScreen(view.list).Tinted(color).DrawTexture(*shade, {{0, 0}, screen});
 }
 

@@ -18,9 +18,11 @@ class Shards final : public Renderer {
     additive = whole.additive;
     gravity = blast.gravity;
     lifetime = blast.lifetime;
-    bounds = Rect::Around(whole.Bounds().Centre(), whole.Bounds().Size() + 2 * (blast.speed + gravity * lifetime) * lifetime);
+    bounds = Rect::Around(whole.Bounds().Centre(),
+                          whole.Bounds().Size() + 2 * (blast.speed + gravity * lifetime) * lifetime);
 
-    const glm::ivec2 cells = glm::clamp(glm::round(whole.Bounds().Size() / blast.pieceSize), 1.0f, MOST_PIECES_ACROSS);
+    const glm::ivec2 cells =
+        glm::clamp(glm::round(whole.Bounds().Size() / blast.pieceSize), 1.0f, MOST_PIECES_ACROSS);
     for (int y = 0; y < cells.y; ++y) {
       for (int x = 0; x < cells.x; ++x) {
         const auto uv = [&](int right, int down) { return Vec2(x + right, y + down) / Vec2(cells); };

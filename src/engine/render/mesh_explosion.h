@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// Breaks the sprites on and under its object into pieces that fly apart and fade. The pieces outlast the object.
+// Breaks the sprites on and under its object into pieces that fly apart and fade. The pieces outlast the
+// object.
 class MeshExplosion final : public Component {
  public:
   static void Describe(Schema<MeshExplosion>& schema);

@@ -34,8 +34,10 @@ void AddProjected(DrawList& list, Quad quad) {
     return std::ranges::all_of(quad.corners, [&](const Corner& corner) { return test(corner.position); });
   };
   const Rect clip = list.clip;
-  if (all([&](Vec2 at) { return at.x < clip.min.x - 1; }) || all([&](Vec2 at) { return at.x > clip.max.x + 1; }) ||
-      all([&](Vec2 at) { return at.y < clip.min.y - 1; }) || all([&](Vec2 at) { return at.y > clip.max.y + 1; })) {
+  if (all([&](Vec2 at) { return at.x < clip.min.x - 1; }) ||
+      all([&](Vec2 at) { return at.x > clip.max.x + 1; }) ||
+      all([&](Vec2 at) { return at.y < clip.min.y - 1; }) ||
+      all([&](Vec2 at) { return at.y > clip.max.y + 1; })) {
     return;
   }
   list.Add(std::move(quad));
@@ -70,7 +72,8 @@ Pen Pen::OnScreen(DrawList& list, float pixelsPerUnit) {
 Pen Pen::Within(Vec2 position, float degrees, Vec2 scale) const {
   const float cos = std::cos(Radians(degrees)), sin = std::sin(Radians(degrees));
   Pen inner = *this;
-  inner.toScreen *= glm::mat3({cos * scale.x, sin * scale.x, 0}, {-sin * scale.y, cos * scale.y, 0}, {position, 1});
+  inner.toScreen *=
+      glm::mat3({cos * scale.x, sin * scale.x, 0}, {-sin * scale.y, cos * scale.y, 0}, {position, 1});
   return inner;
 }
 
@@ -110,7 +113,8 @@ Rect Pen::ToScreen(const Rect& area) const {
   };
   Rect covered{project(area.min), project(area.min)};
   for (const Corner& corner : QuadOver(area).corners) {
-    covered = {glm::min(covered.min, project(corner.position)), glm::max(covered.max, project(corner.position))};
+    covered = {glm::min(covered.min, project(corner.position)),
+               glm::max(covered.max, project(corner.position))};
   }
   return covered;
 }
@@ -153,7 +157,8 @@ void Pen::DrawSprite(Sprite sprite, const Rect& area, DrawMode mode, Vec2 offset
   for (const Slice& row : rows) {
     for (const Slice& column : columns) {
       if (row.to <= row.from || column.to <= column.from) continue;
-      Quad quad = QuadOver({{area.min.x + column.from, area.max.y - row.to}, {area.min.x + column.to, area.max.y - row.from}});
+      Quad quad = QuadOver(
+          {{area.min.x + column.from, area.max.y - row.to}, {area.min.x + column.to, area.max.y - row.from}});
       for (Corner& corner : quad.corners) {
         corner.uv = glm::mix(Vec2(column.uvFrom, row.uvFrom), Vec2(column.uvTo, row.uvTo), corner.uv);
       }
@@ -161,7 +166,8 @@ void Pen::DrawSprite(Sprite sprite, const Rect& area, DrawMode mode, Vec2 offset
       quad.window = {{column.windowFrom, row.windowFrom}, {column.windowTo, row.windowTo}};
       quad.repeatX = column.repeat;
       quad.repeatY = row.repeat;
-      quad.joins = (row.from > 0) | (column.to < size.x) << 1 | (row.to < size.y) << 2 | (column.from > 0) << 3;
+      quad.joins =
+          (row.from > 0) | (column.to < size.x) << 1 | (row.to < size.y) << 2 | (column.from > 0) << 3;
       DrawQuad(quad);
     }
   }
@@ -174,7 +180,8 @@ void Pen::DrawTexture(const Texture& texture, const Rect& area) const {
 }
 
 void Pen::DrawText(std::string text, const TextStyle& style, const Rect& box) const {
-  if (!text.empty() && color.a > 0) list.Add(TextRun{std::move(text), style, box, toScreen, color, onPixelGrid});
+  if (!text.empty() && color.a > 0)
+    list.Add(TextRun{std::move(text), style, box, toScreen, color, onPixelGrid});
 }
 
 }  // namespace Engine

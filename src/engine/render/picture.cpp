@@ -18,7 +18,8 @@ std::vector<T*> LiveInOrder() {
 
 void DrawCamera(const Camera& camera, DrawList& list) {
   Rect shown = camera.ViewRect();
-  const float shaken = glm::length(camera.viewOffset) + glm::length(shown.Size()) * std::abs(Radians(camera.viewRoll));
+  const float shaken =
+      glm::length(camera.viewOffset) + glm::length(shown.Size()) * std::abs(Radians(camera.viewRoll));
   shown = {shown.min - shaken, shown.max + shaken};
   // In perspective the pen leaves out what is off the screen.
   DrawWorld({list, camera.ToScreen(list.size)}, [&](const Renderer& renderer) {

@@ -13,7 +13,8 @@ void Renderer::Describe(Schema<Renderer>& schema) {
 
 bool Renderer::IsVisible() const {
   return Live() && std::ranges::any_of(Roster<Camera>::All(), [&](const Camera* camera) {
-           return camera->Live() && camera->cullingMask.Contains(Object().Layer()) && camera->Sees(Bounds(), Position().z);
+           return camera->Live() && camera->cullingMask.Contains(Object().Layer()) &&
+                  camera->Sees(Bounds(), Position().z);
          });
 }
 

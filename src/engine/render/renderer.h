@@ -10,8 +10,8 @@ namespace Engine {
 
 enum class SortingLayer { Background = -1, Default, Foreground, UI };
 
-// Base of all that cameras show. They draw by sorting layer, then `order`, then far to near, then oldest first.
-// SetEnabled() hides and shows it. It does no work until someone asks for a picture.
+// Base of all that cameras show. They draw by sorting layer, then `order`, then far to near, then oldest
+// first. SetEnabled() hides and shows it. It does no work until someone asks for a picture.
 class Renderer : public Component {
  public:
   static void Describe(Schema<Renderer>& schema);

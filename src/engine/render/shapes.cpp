@@ -18,7 +18,7 @@ Vec2 LeftOf(Vec2 from, Vec2 to) { return Normalized({from.y - to.y, to.x - from.
 Rect BoundsOf(const std::vector<Vec2>& points, float margin) {
   if (points.empty()) return {};
   Rect bounds{points[0], points[0]};
-  for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  for (const Vec2& point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   return {bounds.min - margin, bounds.max + margin};
 }
 
@@ -35,9 +35,10 @@ std::vector<std::array<size_t, 3>> Triangulate(const std::vector<Vec2>& points) 
   std::vector<std::array<size_t, 3>> triangles;
   for (size_t i = 0; left.size() >= 3 && i < left.size();) {
     const size_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];
-    const bool ear = turn(a, b, c) >= 0 && std::ranges::none_of(left, [&](size_t p) {
-      return p != a && p != b && p != c && turn(a, b, p) > 0 && turn(b, c, p) > 0 && turn(c, a, p) >= 0;
-    });
+    const bool ear =
+        turn(a, b, c) >= 0 && std::ranges::none_of(left, [&](size_t p) {
+          return p != a && p != b && p != c && turn(a, b, p) > 0 && turn(b, c, p) > 0 && turn(c, a, p) >= 0;
+        });
     if (ear) {
       triangles.push_back({a, b, c});
       left.erase(left.begin() + static_cast<ptrdiff_t>(i));
@@ -116,7 +117,8 @@ void LineRenderer::Draw(const Pen& pen, const View&) {
       const auto corner = [&](size_t index, float side) {
         const Vec2 at = points[index] + mitre(index) * (reach * side);
         const float distance = travelled + glm::dot(at - points[i], along);
-        return Corner{at, {sprite ? distance * sprite->size.y / (width * sprite->size.x) : 0, (1 - side) / 2}};
+        return Corner{at,
+                      {sprite ? distance * sprite->size.y / (width * sprite->size.x) : 0, (1 - side) / 2}};
       };
       draw(Quad{.corners = {corner(i, 1), corner(next, 1), corner(next, -1), corner(i, -1)},
                 .sprite = sprite,
@@ -126,7 +128,8 @@ void LineRenderer::Draw(const Pen& pen, const View&) {
       travelled += glm::distance(points[i], points[next]);
     }
   };
-  if (glow > 0) forEachStrip(width / 2 + glow, [&](const Quad& strip) { pen.Additive().DrawQuad(AsGlow(strip)); });
+  if (glow > 0)
+    forEachStrip(width / 2 + glow, [&](const Quad& strip) { pen.Additive().DrawQuad(AsGlow(strip)); });
   forEachStrip(width / 2, [&](const Quad& strip) { pen.DrawQuad(strip); });
 }
 

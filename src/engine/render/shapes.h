@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// Fills any outline that does not cross itself, with its colour or with a sprite tiled from the object's origin.
+// Fills any outline that does not cross itself, with its colour or with a sprite tiled from the object's
+// origin.
 class Polygon final : public Renderer {
  public:
   static void Describe(Schema<Polygon>& schema);

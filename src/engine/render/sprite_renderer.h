@@ -22,8 +22,8 @@ class SpriteRenderer final : public Renderer {
   bool flipY = false;
   Vec2 size;  // 0 on either axis keeps the sprite's own.
   DrawMode mode = DrawMode::Stretched;
-  std::optional<Vec2> pivot;         // In place of the sprite's: 0 to 1 across the area, from its bottom left.
-  Vec2 textureOffset;                // Scrolls the picture, in its own widths and heights.
+  std::optional<Vec2> pivot;  // In place of the sprite's: 0 to 1 across the area, from its bottom left.
+  Vec2 textureOffset;         // Scrolls the picture, in its own widths and heights.
   std::shared_ptr<Texture> texture;  // Shown in the sprite's place.
 
  private:
