@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -13,6 +14,7 @@ namespace Engine {
 
 void RegisterComponents(Registry& registry) {
   registry.Add<Animator>("Animator");
+  registry.Add<AudioSource>("AudioSource");
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<CircleCollider>("CircleCollider");
   registry.Add<PolygonCollider>("PolygonCollider");
