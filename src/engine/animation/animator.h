@@ -65,7 +65,7 @@ class Animator final : public Component {
   void SendEvents(double from, double to);
 
   Node animationName;
-  std::string startState;
+  Node startState;
   float startTime = 0;
   std::shared_ptr<const Animation> animation;
   std::unique_ptr<Rig> rig;

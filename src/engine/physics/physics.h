@@ -12,6 +12,7 @@
 namespace Engine {
 
 class ContactTracker;
+class Shape;
 class ShapeTree;
 class Solver;
 
@@ -52,8 +53,7 @@ class PhysicsWorld {
   // Brings the tree up to date with the colliders that have changed.
   void Sync();
   void Remove(Collider& collider);
-  template <class Shape>
-  std::span<Collider*> Overlap(const Shape& shape, Vec2 centre, LayerMask layers,
+  std::span<Collider*> Overlap(const Shape& shape, LayerMask layers,
                                std::span<Collider*> buffer);
 
   std::unique_ptr<ShapeTree> tree;

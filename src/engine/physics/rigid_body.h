@@ -5,7 +5,7 @@
 namespace Engine {
 
 // Moves its object by a velocity in each physics step. A kinematic body goes exactly where that takes it and
-// is never pushed; a dynamic one falls, and the solid colliders on its own object bounce off others.
+// is never pushed; a dynamic one falls, and the first solid collider on its own object bounces off others.
 class RigidBody final : public Component {
  public:
   static void Describe(Schema<RigidBody>& schema);

@@ -67,7 +67,7 @@ class Component : public Tracked {
   static float Now() { return Time().Now(); }
 
  private:
-  friend class Animator;
+  friend class Channel;
   friend class Assembler;
   friend class ContactTracker;
   friend class SceneObject;
