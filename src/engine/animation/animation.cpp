@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/library.h"
+#include "engine/content/scope.h"
 
 namespace Engine {
 namespace {
@@ -13,7 +14,8 @@ using Test = Animation::Condition::Test;
 struct AnimationCache : std::map<std::string, std::shared_ptr<const Animation>> {};
 
 template <class Named>
-size_t RequireIndex(const std::vector<Named>& list, std::string_view kind, std::string_view name, const Node& where) {
+size_t RequireIndex(const std::vector<Named>& list, std::string_view kind, std::string_view name,
+                    const Node& where) {
   std::vector<std::string> known;
   for (const Named& entry : list) {
     if (entry.name == name) return known.size();
@@ -32,7 +34,8 @@ class Loader {
     std::vector<Node> documents;  // The base first.
     for (Node next = name; !next.IsNull(); next = documents.front()["extends"]) {
       if (documents.size() > 8) next.Fail("this extends itself");
-      documents.insert(documents.begin(), Scope().Expand(Content().DocumentOfKind("animation", next.Text(), next)));
+      documents.insert(documents.begin(),
+                       Scope().Expand(Content().DocumentOfKind("animation", next.Text(), next)));
     }
     for (const Node& document : documents) Declare(document);
     if (animation.states.empty()) documents.back().Fail("expected at least one state");
@@ -71,7 +74,8 @@ class Loader {
     const Node& definition = definitions[index];
     Animation::State& state = animation.states[index];
     definition.AllowKeys({"length", "loop", "blend", "speed", "ease", "tracks", "events", "next"});
-    if (const Node* length = definition.Find("length")) Positive::Check(*length, state.length = length->Number());
+    if (const Node* length = definition.Find("length"))
+      Positive::Check(*length, state.length = length->Number());
     if (const Node* loop = definition.Find("loop")) state.loop = loop->Flag();
     if (const Node* blend = definition.Find("blend")) state.blend = blend->Number();
     if (const Node* ease = definition.Find("ease")) {
@@ -88,12 +92,14 @@ class Loader {
     }
 
     const Node tracks = definition["tracks"], events = definition["events"];
-    for (const auto& [target, keys] : tracks.Entries()) state.tracks.push_back({ChannelOf(target), ReadKeys(keys)});
+    for (const auto& [target, keys] : tracks.Entries())
+      state.tracks.push_back({ChannelOf(target), ReadKeys(keys)});
     for (const auto& [time, what] : events.Entries()) {
       if (time.Number() < 0 || time.Number() > state.length) time.Fail("expected a time within the clip");
       for (const Node& call : what.IsMap() ? std::vector{what} : OneOrMany(what)) {
-        state.events.push_back(call.IsMap() ? Animation::Event{time.Number(), call.Require("call"), call["with"]}
-                                            : Animation::Event{time.Number(), call, {}});
+        state.events.push_back(call.IsMap()
+                                   ? Animation::Event{time.Number(), call.Require("call"), call["with"]}
+                                   : Animation::Event{time.Number(), call, {}});
       }
     }
     std::ranges::stable_sort(state.events, {}, &Animation::Event::time);
@@ -101,7 +107,8 @@ class Loader {
 
   size_t ChannelOf(const Node& target) {
     auto& channels = animation.channels;
-    const auto index = static_cast<size_t>(std::ranges::find(channels, target.Text(), &Node::Text) - channels.begin());
+    const auto index =
+        static_cast<size_t>(std::ranges::find(channels, target.Text(), &Node::Text) - channels.begin());
     if (index == channels.size()) channels.push_back(target);
     return index;
   }
@@ -123,9 +130,11 @@ class Loader {
   void ReadTransition(const Node& node) {
     node.AllowKeys({"from", "to", "when", "after"});
     const Node* after = node.Find("after");
-    Animation::Transition transition{{}, animation.RequireState(node.Require("to")), after ? after->Number() : 0, {}};
+    Animation::Transition transition{
+        {}, animation.RequireState(node.Require("to")), after ? after->Number() : 0, {}};
     for (const Node& from : OneOrMany(node["from"])) transition.from.push_back(animation.RequireState(from));
-    for (const Node& condition : OneOrMany(node["when"])) transition.conditions.push_back(ReadCondition(condition));
+    for (const Node& condition : OneOrMany(node["when"]))
+      transition.conditions.push_back(ReadCondition(condition));
     animation.transitions.push_back(std::move(transition));
   }
 
@@ -164,6 +173,8 @@ std::optional<size_t> Animation::FindParameter(std::string_view name) const {
   return found == parameters.end() ? std::nullopt : std::optional<size_t>(found - parameters.begin());
 }
 
-size_t Animation::RequireState(const Node& name) const { return RequireIndex(states, "state", name.Text(), name); }
+size_t Animation::RequireState(const Node& name) const {
+  return RequireIndex(states, "state", name.Text(), name);
+}
 
 }  // namespace Engine

@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-// A file under content/animations/, checked and ready to play. It is shared by all who play it, and knows objects
-// only by name: a Rig ties it to them.
+// A file under content/animations/, checked and ready to play. It is shared by all who play it, and knows
+// objects only by name: a Rig ties it to them.
 struct Animation {
   struct Key {
     std::optional<float> time;  // None for keys that are spread evenly.

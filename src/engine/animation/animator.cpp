@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/rig.h"
-#include "engine/scene/view_centre.h"
 
 namespace Engine {
 namespace {
@@ -24,7 +23,7 @@ class AnimatorList {
 
  private:
   void Advance() {
-    const std::optional<Vec2> centre = ViewCentre();
+    const std::optional<Vec2> centre;
     for (size_t i = 0; i < animators.size(); ++i) {
       Animator* animator = animators[i].Get();
       if (!animator || !animator->Live()) continue;
@@ -34,7 +33,9 @@ class AnimatorList {
       }
       animator->Guard([&] { animator->Advance(); });
     }
-    std::erase_if(animators, [](const Ref<Animator>& animator) { return !animator || !(animator->listed = animator->Live()); });
+    std::erase_if(animators, [](const Ref<Animator>& animator) {
+      return !animator || !(animator->listed = animator->Live());
+    });
   }
 };
 
@@ -56,7 +57,8 @@ void Animator::OnLoad(const Node& where, Reader& reader) {
   animation = Animation::Named(animationName);
   rig = std::make_unique<Rig>(*animation, reader);
   for (const Animation::State& each : animation->states) {
-    for (const Animation::Event& event : each.events) Object().CheckOperation(event.operation, event.argument, reader);
+    for (const Animation::Event& event : each.events)
+      Object().CheckOperation(event.operation, event.argument, reader);
   }
   Restart();
 }
@@ -74,7 +76,9 @@ void Animator::Restart() {
   Enter(startState.IsNull() ? 0 : animation->RequireState(startState), startTime);
 }
 
-bool Animator::HasParameter(std::string_view name) const { return animation->FindParameter(name).has_value(); }
+bool Animator::HasParameter(std::string_view name) const {
+  return animation->FindParameter(name).has_value();
+}
 
 void Animator::SetFloat(std::string_view name, float value) {
   if (const auto index = animation->FindParameter(name)) parameters[*index] = value;
@@ -99,7 +103,8 @@ bool Animator::HasState(std::string_view name) const {
 void Animator::Play(int hash, std::optional<float> normalisedTime) {
   const auto found = std::ranges::find(animation->states, hash, &Animation::State::hash);
   const auto index = static_cast<size_t>(found - animation->states.begin());
-  if (found != animation->states.end() && (normalisedTime || index != state)) Enter(index, normalisedTime.value_or(0));
+  if (found != animation->states.end() && (normalisedTime || index != state))
+    Enter(index, normalisedTime.value_or(0));
 }
 
 const std::string& Animator::StateName() const { return animation->states[state].name; }
@@ -129,9 +134,12 @@ void Animator::Advance() {
 
 void Animator::FollowTransition() {
   for (const Animation::Transition& transition : animation->transitions) {
-    const bool applies = transition.from.empty() ? transition.to != state : std::ranges::count(transition.from, state) > 0;
+    const bool applies =
+        transition.from.empty() ? transition.to != state : std::ranges::count(transition.from, state) > 0;
     if (!applies || (transition.after > 0 && progress + TOLERANCE < transition.after)) continue;
-    const auto holds = [&](const Animation::Condition& condition) { return condition.Holds(parameters[condition.parameter]); };
+    const auto holds = [&](const Animation::Condition& condition) {
+      return condition.Holds(parameters[condition.parameter]);
+    };
     if (!std::ranges::all_of(transition.conditions, holds)) continue;
     for (const Animation::Condition& condition : transition.conditions) {
       if (animation->parameters[condition.parameter].trigger) parameters[condition.parameter] = 0;

@@ -28,8 +28,8 @@ Channel::Channel(const Node& name, Reader& reader) {
   object = dot == 0 ? reader.Owner() : reader.Follow(name.WithText(text.substr(0, dot)));
 
   static const std::map<std::string, Kind> POSE = {
-      {"x", Kind::X},           {"y", Kind::Y},           {"z", Kind::Z},          {"dx", Kind::OffsetX},
-      {"dy", Kind::OffsetY},    {"angle", Kind::Angle},   {"scale", Kind::Scale},  {"scaleX", Kind::ScaleX},
+      {"x", Kind::X},           {"y", Kind::Y},          {"z", Kind::Z},         {"dx", Kind::OffsetX},
+      {"dy", Kind::OffsetY},    {"angle", Kind::Angle},  {"scale", Kind::Scale}, {"scaleX", Kind::ScaleX},
       {"scaleY", Kind::ScaleY}, {"active", Kind::Active}};
   const std::string property = text.substr(dot + 1);
   if (const auto pose = POSE.find(property); pose != POSE.end()) {
@@ -60,7 +60,8 @@ void Channel::BindField(const Node& name, std::string_view className, std::strin
   const std::pair<const std::type_info&, Kind> kinds[] = {
       {typeid(float), Kind::Number}, {typeid(Vec2), Kind::Vector}, {typeid(Color), Kind::Colour},
       {typeid(bool), Kind::Flag},    {typeid(int), Kind::Integer}, {typeid(Sprite), Kind::Picture}};
-  const auto match = std::ranges::find_if(kinds, [&](const auto& entry) { return entry.first == *info.type; });
+  const auto match =
+      std::ranges::find_if(kinds, [&](const auto& entry) { return entry.first == *info.type; });
   if (match == std::end(kinds)) name.Fail(fmt::format("'{}' cannot be animated", fieldName));
   kind = match->second;
 }

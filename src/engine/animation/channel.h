@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// One property of one object or component, as a clip sees it. Its name is "path.property" (see docs/content.md).
+// One property of one object or component, as a clip sees it. Its name is "path.property" (see
+// docs/content.md).
 class Channel {
  public:
   struct Value {

@@ -13,7 +13,8 @@ Rig::Rig(const Animation& animation, Reader& reader) : animation(animation) {
       const float spacing = animation.states[index].length / static_cast<float>(spans);
       Track& track = slot.tracks[index];
       for (const auto& [time, value] : keys) {
-        track.push_back({time.value_or(spacing * static_cast<float>(track.size())), slot.channel.Parse(value, reader)});
+        track.push_back(
+            {time.value_or(spacing * static_cast<float>(track.size())), slot.channel.Parse(value, reader)});
       }
     }
   }
@@ -42,13 +43,15 @@ void Rig::Pose(float clipTime, float deltaTime) {
     if (track.size() < 2 && !entering && !blending) continue;
     const bool glides = slot.channel.Glides();
     Channel::Value value = track.empty() ? slot.channel.Resting() : Sample(track, clipTime, glides, playing);
-    if (blending && glides) value.numbers = Lerp(value.numbers, slot.blendFrom.numbers, blendLeft / playing.blend);
+    if (blending && glides)
+      value.numbers = Lerp(value.numbers, slot.blendFrom.numbers, blendLeft / playing.blend);
     if (std::exchange(slot.shown, value) != value || (entering && !track.empty())) slot.channel.Write(value);
   }
 }
 
 Channel::Value Rig::Sample(const Track& track, float time, bool glides, const Animation::State& state) {
-  const size_t next = static_cast<size_t>(std::ranges::upper_bound(track, time, {}, &Key::time) - track.begin());
+  const size_t next =
+      static_cast<size_t>(std::ranges::upper_bound(track, time, {}, &Key::time) - track.begin());
   if (next == 0) return track.front().value;
   if (next == track.size() || !glides) return track[next - 1].value;
 
@@ -56,9 +59,11 @@ Channel::Value Rig::Sample(const Track& track, float time, bool glides, const An
   const float span = to.time - from.time, t = (time - from.time) / span;
   if (!state.smooth) return {Lerp(from.value.numbers, to.value.numbers, t)};
 
-  // A cubic that flows through a key on its way and eases only where the motion turns back, so it never overshoots.
+  // A cubic that flows through a key on its way and eases only where the motion turns back, so it never
+  // overshoots.
   const auto slope = [&](size_t key) {
-    return (track[key + 1].value.numbers - track[key].value.numbers) / (track[key + 1].time - track[key].time);
+    return (track[key + 1].value.numbers - track[key].value.numbers) /
+           (track[key + 1].time - track[key].time);
   };
   const auto tangent = [&](size_t key) {
     const bool end = key == 0 || key + 1 == track.size();

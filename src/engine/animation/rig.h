@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// An animation's channels tied to one object's children, with the pose they were last given. A property is written
-// only when the clip changes it, so code may set one that the playing clip holds still.
+// An animation's channels tied to one object's children, with the pose they were last given. A property is
+// written only when the clip changes it, so code may set one that the playing clip holds still.
 class Rig {
  public:
   // Throws a ContentError when the object lacks something that the animation drives.

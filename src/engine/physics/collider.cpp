@@ -23,7 +23,9 @@ bool IsConvex(std::span<const Vec2> points) {
 
 const Shape& ColliderState::Refresh(const Collider& collider) {
   const SceneObject& object = collider.Object();
-  const auto aroundOrigin = [&](Vec2 point) { return Vec2(object.Axes() * Vec3(collider.offset + point, 0)); };
+  const auto aroundOrigin = [&](Vec2 point) {
+    return Vec2(object.Axes() * Vec3(collider.offset + point, 0));
+  };
   Shape& shape = collider.state->shape;
   if (const std::span<const Vec2> corners = collider.Corners(); corners.empty()) {
     const float scale = std::max(std::abs(object.Scale().x), std::abs(object.Scale().y));

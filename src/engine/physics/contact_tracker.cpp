@@ -15,10 +15,12 @@ void ContactTracker::Recheck(Collider& collider) {
 }
 
 void ContactTracker::Forget(Collider& collider) {
-  for (Collider* other : std::exchange(collider.state->touching, {})) std::erase(other->state->touching, &collider);
+  for (Collider* other : std::exchange(collider.state->touching, {}))
+    std::erase(other->state->touching, &collider);
 }
 
-void ContactTracker::Update(const ShapeTree& tree, std::span<const Impact> impacts, std::string_view firstTag) {
+void ContactTracker::Update(const ShapeTree& tree, std::span<const Impact> impacts,
+                            std::string_view firstTag) {
   for (const Impact& impact : impacts) Recheck(*impact.a);
   events.clear();
   for (const Ref<Collider>& collider : unchecked) {
@@ -26,7 +28,9 @@ void ContactTracker::Update(const ShapeTree& tree, std::span<const Impact> impac
   }
   unchecked.clear();
 
-  std::erase_if(staying, [](const Event& stay) { return !stay.a || !stay.b || !stay.a->Touches(*stay.b) || !WantsStay(stay); });
+  std::erase_if(staying, [](const Event& stay) {
+    return !stay.a || !stay.b || !stay.a->Touches(*stay.b) || !WantsStay(stay);
+  });
   events.insert(events.end(), staying.begin(), staying.end());
   std::ranges::sort(events, {}, [&](const Event& event) {
     const bool first = event.a->HasTag(firstTag) || event.b->HasTag(firstTag);
@@ -44,7 +48,8 @@ void ContactTracker::FindChanges(Collider& collider, const ShapeTree& tree, std:
       if (CanTouch(collider, other) && state.shape.Overlaps(other.state->shape)) near.push_back(&other);
     });
     for (const Impact& impact : impacts) {
-      if (impact.a == &collider || impact.b == &collider) near.push_back(impact.a == &collider ? impact.b : impact.a);
+      if (impact.a == &collider || impact.b == &collider)
+        near.push_back(impact.a == &collider ? impact.b : impact.a);
     }
   }
   for (size_t i = state.touching.size(); i-- > 0;) {
@@ -96,7 +101,8 @@ void ContactTracker::Deliver(const Event& event, std::span<const Impact> impacts
   if (event.change == Change::Enter) staying.push_back({a, b, Change::Stay, event.trigger});
 }
 
-void ContactTracker::Tell(Collider& own, Collider& other, const Event& event, std::span<const ContactPoint> points) {
+void ContactTracker::Tell(Collider& own, Collider& other, const Event& event,
+                          std::span<const ContactPoint> points) {
   const auto& components = own.Object().Components();
   const Collision collision{other, points};
   for (size_t i = 0; i < components.size() && own.Object().ActiveInHierarchy(); ++i) {
@@ -116,7 +122,8 @@ void ContactTracker::Tell(Collider& own, Collider& other, const Event& event, st
 
 bool ContactTracker::WantsStay(const Event& event) {
   const auto wants = [&](const std::unique_ptr<Component>& component) {
-    return component->Wants(event.trigger ? Component::Callback::TriggerStay : Component::Callback::CollisionStay);
+    return component->Wants(event.trigger ? Component::Callback::TriggerStay
+                                          : Component::Callback::CollisionStay);
   };
   return std::ranges::any_of(event.a->Object().Components(), wants) ||
          std::ranges::any_of(event.b->Object().Components(), wants);

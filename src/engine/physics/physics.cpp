@@ -25,7 +25,8 @@ void PhysicsWorld::MoveBodies() {
   for (const Ref<RigidBody>& handle : bodies) {
     RigidBody& body = *handle;
     if (!body.kinematic) {
-      body.velocity = (body.velocity + gravity * (body.gravityScale * STEP_TIME)) / (1 + body.drag * STEP_TIME);
+      body.velocity =
+          (body.velocity + gravity * (body.gravityScale * STEP_TIME)) / (1 + body.drag * STEP_TIME);
       if (Solver::HasSolidCollider(body)) {
         bouncing.push_back(&body);
         continue;
@@ -33,7 +34,8 @@ void PhysicsWorld::MoveBodies() {
     }
     body.Object().Move(body.velocity * STEP_TIME);
     if (body.angularVelocity != 0 && !body.fixedRotation) {
-      body.Object().SetRotation(glm::normalize(RotationZ(body.angularVelocity * STEP_TIME) * body.Object().Rotation()));
+      body.Object().SetRotation(
+          glm::normalize(RotationZ(body.angularVelocity * STEP_TIME) * body.Object().Rotation()));
     }
   }
   Sync();
@@ -62,7 +64,8 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-  if (collider.state->proxy != b2_nullNode) tree->DestroyProxy(std::exchange(collider.state->proxy, b2_nullNode));
+  if (collider.state->proxy != b2_nullNode)
+    tree->DestroyProxy(std::exchange(collider.state->proxy, b2_nullNode));
   contacts->Forget(collider);
 }
 
@@ -77,7 +80,8 @@ std::span<RayHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float lengt
       hits.emplace_back(*hit).collider = &collider;
     }
   });
-  std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.fraction, hit.collider->state->age); });
+  std::ranges::sort(hits, {},
+                    [](const RayHit& hit) { return std::pair(hit.fraction, hit.collider->state->age); });
   const size_t count = std::min(hits.size(), buffer.size());
   std::copy_n(hits.begin(), count, buffer.begin());
   return buffer.first(count);
@@ -96,7 +100,8 @@ std::span<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, Laye
   return Overlap(circle, layers, buffer);
 }
 
-std::span<Collider*> PhysicsWorld::OverlapBox(const Rect& box, LayerMask layers, std::span<Collider*> buffer) {
+std::span<Collider*> PhysicsWorld::OverlapBox(const Rect& box, LayerMask layers,
+                                              std::span<Collider*> buffer) {
   const Vec2 size = box.Size();
   const Vec2 corners[] = {{0, 0}, {size.x, 0}, size, {0, size.y}};
   Shape polygon;
@@ -104,11 +109,13 @@ std::span<Collider*> PhysicsWorld::OverlapBox(const Rect& box, LayerMask layers,
   return Overlap(polygon, layers, buffer);
 }
 
-std::span<Collider*> PhysicsWorld::Overlap(const Shape& shape, LayerMask layers, std::span<Collider*> buffer) {
+std::span<Collider*> PhysicsWorld::Overlap(const Shape& shape, LayerMask layers,
+                                           std::span<Collider*> buffer) {
   Sync();
   std::vector<Collider*> found;
   tree->ForEachNear(shape.Bounds(), [&](Collider& collider) {
-    if (layers.Contains(collider.Object().Layer()) && shape.Overlaps(collider.state->shape)) found.push_back(&collider);
+    if (layers.Contains(collider.Object().Layer()) && shape.Overlaps(collider.state->shape))
+      found.push_back(&collider);
   });
   std::ranges::sort(found, {}, [](const Collider* collider) { return collider->state->age; });
   const size_t count = std::min(found.size(), buffer.size());

@@ -53,8 +53,7 @@ class PhysicsWorld {
   // Brings the tree up to date with the colliders that have changed.
   void Sync();
   void Remove(Collider& collider);
-  std::span<Collider*> Overlap(const Shape& shape, LayerMask layers,
-                               std::span<Collider*> buffer);
+  std::span<Collider*> Overlap(const Shape& shape, LayerMask layers, std::span<Collider*> buffer);
 
   std::unique_ptr<ShapeTree> tree;
   std::unique_ptr<ContactTracker> contacts;

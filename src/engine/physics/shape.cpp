@@ -29,7 +29,8 @@ void Shape::SetPolygon(Vec2 origin, std::span<const Vec2> corners) {
   polygon.m_count = static_cast<int32>(count);
   polygon.m_radius = SKIN;
   polygon.m_centroid.SetZero();
-  for (size_t i = 0; i < count; ++i) polygon.m_vertices[i] = ToMetres(corners[winding > 0 ? i : count - 1 - i]);
+  for (size_t i = 0; i < count; ++i)
+    polygon.m_vertices[i] = ToMetres(corners[winding > 0 ? i : count - 1 - i]);
   for (size_t i = 0; i < count; ++i) {
     const b2Vec2 edge = polygon.m_vertices[i + 1 < count ? i + 1 : 0] - polygon.m_vertices[i];
     polygon.m_normals[i] = b2Cross(edge, 1.0f);
@@ -48,7 +49,8 @@ void Shape::Settle(Vec2 origin) {
 
 bool Shape::Overlaps(const Shape& other) const {
   if (!b2TestOverlap(bounds, other.bounds)) return false;
-  return (fillsBounds && other.fillsBounds) || b2TestOverlap(&Geometry(), 0, &other.Geometry(), 0, place, other.place);
+  return (fillsBounds && other.fillsBounds) ||
+         b2TestOverlap(&Geometry(), 0, &other.Geometry(), 0, place, other.place);
 }
 
 std::optional<RayHit> Shape::RayCast(Vec2 origin, Vec2 direction, float length) const {
@@ -59,7 +61,9 @@ std::optional<RayHit> Shape::RayCast(Vec2 origin, Vec2 direction, float length) 
 
   b2RayCastOutput output;
   if (!Geometry().RayCast(&output, {start, start + ToMetres(direction * length), 1}, identity, 0)) return {};
-  return RayHit{nullptr, origin + direction * (length * output.fraction), {output.normal.x, output.normal.y},
+  return RayHit{nullptr,
+                origin + direction * (length * output.fraction),
+                {output.normal.x, output.normal.y},
                 output.fraction};
 }
 

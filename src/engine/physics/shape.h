@@ -15,8 +15,8 @@ inline constexpr float UNITS_PER_METRE = 128;
 inline b2Vec2 ToMetres(Vec2 units) { return {units.x / UNITS_PER_METRE, units.y / UNITS_PER_METRE}; }
 inline Vec2 ToUnits(b2Vec2 metres) { return Vec2(metres.x, metres.y) * UNITS_PER_METRE; }
 
-// A circle or a convex polygon in the world. It is held around its own origin, which keeps it precise far from the
-// world's.
+// A circle or a convex polygon in the world. It is held around its own origin, which keeps it precise far
+// from the world's.
 class Shape {
  public:
   void SetCircle(Vec2 origin, Vec2 centre, float radius);

@@ -19,7 +19,8 @@ Ref<Collider> SolidColliderOf(const RigidBody& body) {
 Collider* OwnerOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 bool Alike(const b2AABB& a, const b2AABB& b) {
-  return b2Distance(a.lowerBound, b.lowerBound) + b2Distance(a.upperBound, b.upperBound) < SAME_SHAPE_TOLERANCE;
+  return b2Distance(a.lowerBound, b.lowerBound) + b2Distance(a.upperBound, b.upperBound) <
+         SAME_SHAPE_TOLERANCE;
 }
 
 }  // namespace
@@ -61,14 +62,17 @@ void Solver::Step(std::span<RigidBody* const> bodies, const ShapeTree& tree) {
     body.velocity = ToUnits(moving[i]->GetLinearVelocity());
     body.angularVelocity = Degrees(moving[i]->GetAngularVelocity());
     body.Object().SetPosition(Vec3(ToUnits(moving[i]->GetPosition()), body.Position().z));
-    if (moving[i]->GetAngle() != 0) body.Object().SetRotation(RotationZ(Degrees(moving[i]->GetAngle())) * body.Object().Rotation());
+    if (moving[i]->GetAngle() != 0)
+      body.Object().SetRotation(RotationZ(Degrees(moving[i]->GetAngle())) * body.Object().Rotation());
   }
 }
 
-// Shapes are held already turned, so a double starts each step unturned and is made anew when its shape changes.
+// Shapes are held already turned, so a double starts each step unturned and is made anew when its shape
+// changes.
 b2Body& Solver::DoubleOf(Collider& collider, b2BodyType type) {
   const Shape& shape = collider.state->shape;
-  const b2AABB bounds{shape.Bounds().lowerBound - shape.Place().p, shape.Bounds().upperBound - shape.Place().p};
+  const b2AABB bounds{shape.Bounds().lowerBound - shape.Place().p,
+                      shape.Bounds().upperBound - shape.Place().p};
   Double& twin = doubles[collider.state->age];
   twin.needed = true;
   if (twin.body && twin.body->GetType() == type && Alike(twin.shapeBounds, bounds)) {
@@ -90,17 +94,20 @@ b2Body& Solver::DoubleOf(Collider& collider, b2BodyType type) {
   fixture.friction = collider.friction;
   fixture.restitution = collider.bounciness;
   fixture.restitutionThreshold = SLOWEST_BOUNCE;
-  fixture.density = type == b2_dynamicBody && atUnitDensity.mass > 0 ? collider.Body()->mass / atUnitDensity.mass : 0;
+  fixture.density =
+      type == b2_dynamicBody && atUnitDensity.mass > 0 ? collider.Body()->mass / atUnitDensity.mass : 0;
   fixture.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   b2Shape& made = *twin.body->CreateFixture(&fixture)->GetShape();
-  if (made.GetType() == b2Shape::e_polygon) made.m_radius = b2_polygonRadius;  // The skin that the solver needs.
+  if (made.GetType() == b2Shape::e_polygon)
+    made.m_radius = b2_polygonRadius;  // The skin that the solver needs.
   return *twin.body;
 }
 
 void Solver::PreSolve(b2Contact* contact, const b2Manifold*) {
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
-  impacts.push_back({OwnerOf(contact->GetFixtureB()), OwnerOf(contact->GetFixtureA()),
+  impacts.push_back({OwnerOf(contact->GetFixtureB()),
+                     OwnerOf(contact->GetFixtureA()),
                      {ToUnits(manifold.points[0]), {manifold.normal.x, manifold.normal.y}}});
 }
 

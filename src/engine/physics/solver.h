@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// Bounces dynamic bodies off solid colliders. Box2D is given only those bodies and what lies near them, so a level
-// without any costs nothing, and it never gets to push a kinematic body.
+// Bounces dynamic bodies off solid colliders. Box2D is given only those bodies and what lies near them, so a
+// level without any costs nothing, and it never gets to push a kinematic body.
 class Solver final : b2ContactListener {
  public:
   Solver();
