@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/effects/parallax.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -26,6 +27,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<LineGrid>("LineGrid");
   registry.Add<LineRenderer>("LineRenderer");
   registry.Add<MeshExplosion>("MeshExplosion");
+  registry.Add<ParallaxBackground>("ParallaxBackground");
   registry.Add<Polygon>("Polygon");
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<TextMesh>("TextMesh");
