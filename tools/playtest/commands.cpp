@@ -1,0 +1,113 @@
+#include "playtest/commands.h"
+
+#include <cstdio>
+
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+#include "engine/storage/preferences.h"
+#include "playtest/script.h"
+#include "playtest/state.h"
+
+namespace Playtest {
+namespace {
+
+using Engine::Input;
+using Engine::Scenes;
+
+Command Wait(Words& words) {
+  return [frames = words.Count()](Session& session) { session.RunFrames(frames); };
+}
+
+Command Until(Words& words) {
+  const std::string kind = words.Word(), name = words.Rest();
+  if (kind != "scene" && kind != "shown") throw MalformedScript("expected 'until scene' or 'until shown'");
+  return [=](Session& session) {
+    session.RunUntil(
+        [&] { return kind == "scene" ? Scenes().SceneName() == name : bool(Scenes().Find(name)); }, name);
+  };
+}
+
+template <bool PRESS, bool RELEASE>
+Command Keystroke(Words& words) {
+  const std::string name = words.Rest();
+  const auto key = Engine::KeyNamed(name);
+  if (!key) throw MalformedScript(fmt::format("unknown key '{}'", name));
+  return [key = *key](Session&) {
+    if (PRESS) Input().ReportKey(key, true);
+    if (RELEASE) Input().ReportKey(key, false);
+  };
+}
+
+Command Tilt(Words& words) {
+  const float x = words.Number(), y = words.Number();
+  return [=](Session&) { Input().acceleration = {x, y, 0}; };
+}
+
+// A value is stored as the kind that it looks like, except for the year that the menu opens on, which is a
+// text.
+Command Pref(Words& words) {
+  const std::string key = words.Word(), value = words.Rest();
+  return [=](Session&) {
+    const auto number = Engine::ParseNumber(value);
+    if (!number || key == "CurrentWorld") return Engine::Prefs().SetString(key, value);
+    if (value.find('.') != std::string::npos)
+      return Engine::Prefs().SetFloat(key, static_cast<float>(*number));
+    Engine::Prefs().SetInt(key, static_cast<int>(*number));
+  };
+}
+
+Command Expect(Words& words) {
+  const std::string key = words.Word(), wanted = words.Rest();
+  return [=](Session&) {
+    const auto state = State();
+    const auto entry = std::ranges::find(state, key, [](const auto& pair) { return pair.first; });
+    if (entry == state.end()) throw MalformedScript(fmt::format("the state has no key '{}'", key));
+    const std::string& actual = entry->second;
+    const auto number = Engine::ParseNumber(wanted);
+    if (actual == wanted || actual == Quoted(wanted) || (number && number == Engine::ParseNumber(actual)))
+      return;
+    throw CommandFailed(fmt::format("expected {} to be {}, but it is {}", key, wanted, actual));
+  };
+}
+
+Command PrintState(Words&) {
+  return [](Session&) {
+    std::string members;
+    for (const auto& [key, value] : State()) {
+      members += fmt::format("{}{}: {}", members.empty() ? "" : ", ", Quoted(key), value);
+    }
+    fmt::print("{{{}}}\n", members);
+    std::fflush(stdout);
+  };
+}
+
+constexpr std::pair<std::string_view, Command (*)(Words&)> COMMANDS[] = {
+    {"wait", Wait},
+    {"until", Until},
+    {"key", Keystroke<true, true>},
+    {"hold", Keystroke<true, false>},
+    {"release", Keystroke<false, true>},
+    {"tilt", Tilt},
+    {"pref", Pref},
+    {"expect", Expect},
+    {"state", PrintState},
+};
+
+}  // namespace
+
+Command ParseCommand(std::string_view line) {
+  Words words(line);
+  if (words.Empty()) return [](Session&) {};
+  const std::string verb = words.Word();
+  std::vector<std::string> known;
+  for (const auto& [name, parse] : COMMANDS) {
+    known.emplace_back(name);
+    if (name != verb) continue;
+    const Command command = parse(words);
+    words.ExpectEnd();
+    return command;
+  }
+  throw MalformedScript(Engine::UnknownName("command", verb, known));
+}
+
+}  // namespace Playtest

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "playtest/session.h"
+
+namespace Playtest {
+
+using Command = std::function<void(Session&)>;
+
+// Reads one line of a script, which may be empty. Throws MalformedScript.
+Command ParseCommand(std::string_view line);
+
+}  // namespace Playtest
