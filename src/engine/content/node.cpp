@@ -170,6 +170,9 @@ Node Node::WithEntries(std::vector<Entry> entries) const {
   Data made = Placed();
   made.kind = Kind::Map;
   made.entries = std::move(entries);
+  made.needsExpanding = std::ranges::any_of(made.entries, [](const Entry& entry) {
+    return entry.key.NeedsExpanding() || entry.value.NeedsExpanding();
+  });
   return Node(std::move(made));
 }
 
