@@ -1,9 +1,11 @@
 #include "app/game.h"
 
+#include "app/test_internet.h"
 #include "controller/components.h"
 #include "core/components.h"
 #include "engine/base/application.h"
 #include "engine/components.h"
+#include "engine/net/outside.h"
 #include "engine/physics/physics.h"
 #include "level/components.h"
 #include "player/components.h"
@@ -26,6 +28,9 @@ Game::Game(const Options& options) : world(ContentFolder(), options.seed) {
   Engine::App().editor = options.editor;
   std::error_code ignored;  // The stores tell the player when they cannot write.
   if (!options.saveFolder.empty()) std::filesystem::create_directories(options.saveFolder, ignored);
+
+  Engine::Use<Engine::OutsideWorld>().internet =
+      options.editor ? std::make_unique<TestInternet>() : std::make_unique<Backend::SystemInternet>();
 
   // A stomp counts only if the feet arrive before the body.
   Engine::Physics().firstTag = "Foot";

@@ -4,7 +4,9 @@
 #include <exception>
 
 #include "app/game.h"
+#include "backend/audio/speakers.h"
 #include "backend/window/window_loop.h"
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
 namespace {
@@ -26,6 +28,7 @@ int main() {
   try {
     App::Game game({.saveFolder = SaveFolder(), .seed = Engine::RandomGenerator::FromClock().Next()});
     Backend::Window window("Glorvane", WINDOW_SIZE);
+    Engine::Audio().SetOutput(Backend::OpenSpeakers());
     game.Start();
     Backend::WindowLoop(window, [&] { game.Step(); }).Run();
     return EXIT_SUCCESS;

@@ -144,6 +144,20 @@ class GameManager final : public Engine::Component, public Models::Host {
   // Lets go of ladders and freezes the player, before the level is left. Safe outside a level.
   void LeaveLevel();
 
+  // The web account and its panel (online/account.cpp).
+  static bool PlayerAccount();
+  static std::string PlayerEmail();
+  static std::string PlayerUid();
+  void DisplayFacebook();
+  void HideFacebook();
+
+  // The game service (online/game_service_reports.cpp). A sign-in is never started here: its result comes
+  // from outside.
+  void ProcessAuthentication(bool success);
+  void GoToGameCenter();
+  void UpdateGameCenter();
+  void ReportLeaderboards();
+
   Models::Level currentLevel;
   Models::Player currentPlayer;
   // The year being played or shown, which also names the playlist.

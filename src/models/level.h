@@ -105,6 +105,10 @@ struct Level : Base {
   CultureItem FirstMissingGold() const;
   bool isOwnScene() const { return true; }
 
+  // The game service's leaderboard of a minigame; empty for any other level.
+  std::string MinigameScoreboard() const;
+  static void ReportAchievements(const std::vector<std::string>& identifiers);
+
   void Begin();
   void AddScore(int amount) { score += amount; }
   void AddToken(CultureItem::Formats format);

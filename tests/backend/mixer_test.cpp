@@ -1,0 +1,134 @@
+#include "backend/audio/mixer.h"
+
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cmath>
+#include <span>
+
+#include "engine/content/library.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using Backend::SoundFile;
+using Frames = std::vector<SoundFile::Frame>;
+
+constexpr int RATE = 44100;
+constexpr int TICK = RATE / 100;
+
+double Decibels(std::span<const SoundFile::Frame> frames) {
+  double power = 1e-12;
+  for (const auto& frame : frames) power += frame.left * frame.left + frame.right * frame.right;
+  return 10 * std::log10(power / 2 / static_cast<double>(frames.size()));
+}
+
+float LargestDifference(const Frames& a, const Frames& b) {
+  float largest = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    largest = std::max({largest, std::abs(a[i].left - b.at(i).left), std::abs(a[i].right - b.at(i).right)});
+  }
+  return largest;
+}
+
+template <class Function>
+Function Extension(const char* name) {
+  return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
+}
+
+// The real mixer, on a device that renders into memory.
+class MixerTest : public SceneTest {
+ protected:
+  MixerTest() {
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   RATE,
+                             ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+    context = alcCreateContext(device, format);
+    alcMakeContextCurrent(context);
+    mixer.emplace();
+  }
+
+  ~MixerTest() override {
+    mixer.reset();
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+  }
+
+  static std::filesystem::path File(const std::string& path) { return Engine::Content().Folder() / path; }
+
+  Frames Listen(int ticks, bool advance = true) {
+    Frames frames(ticks * TICK);
+    for (int tick = 0; tick < ticks; ++tick) {
+      if (advance) mixer->Advance(0.01f);
+      Extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT")(device, &frames[tick * TICK], TICK);
+    }
+    return frames;
+  }
+
+  ALCdevice* device = Extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT")(nullptr);
+  ALCcontext* context = nullptr;
+  std::optional<Backend::Mixer> mixer;
+  const std::filesystem::path hum = File("sounds/Spaceship.wav");  // Two seconds long.
+};
+
+TEST_F(MixerTest, MusicLoopsSampleForSampleInBothDirections) {
+  for (const bool backwards : {false, true}) {
+    mixer->SetMix({.musicPitch = backwards ? -1.0f : 1.0f});
+    mixer->PlayMusic(hum);
+    Listen(10);
+
+    SoundFile file(hum);
+    Frames once = file.Read(file.Length());
+    if (backwards) std::ranges::reverse(once);
+    std::ranges::rotate(once, once.begin() + 10 * TICK);
+    EXPECT_LT(LargestDifference(Listen(200), once), 0.001f) << backwards;
+  }
+}
+
+TEST_F(MixerTest, MusicGoesOnAfterAPauseAndAfterAStall) {
+  const std::filesystem::path tune = File("music/1980/1.ogg");
+  mixer->PlayMusic(tune);
+  Listen(100);
+  mixer->SetMix({.musicPaused = true});
+  Listen(10);
+  EXPECT_LT(Decibels(Listen(50)), -90);
+  mixer->SetMix({});
+  Listen(10);
+  SoundFile file(tune);
+  file.Read(110 * TICK);
+  EXPECT_LT(LargestDifference(Listen(50), file.Read(50 * TICK)), 0.001f);
+
+  Listen(100, false);
+  EXPECT_GT(Decibels(Listen(50)), -30);
+  mixer->StopMusic();
+  Listen(10);
+  EXPECT_LT(Decibels(Listen(10)), -90);
+}
+
+TEST_F(MixerTest, ALoopPlaysUntilItsOwnGroupIsFadedAndCopiesDoNotPileUp) {
+  for (int i = 0; i < 10; ++i) mixer->PlayEffect({.group = "Hum", .file = hum, .loop = true});
+  mixer->StopEffects("Other", 0);
+  Listen(200);
+  SoundFile file(hum);
+  const double full = Decibels(file.Read(file.Length()));
+  EXPECT_NEAR(Decibels(Listen(200)), full, 0.1);
+
+  mixer->StopEffects("Hum", 2);
+  EXPECT_NEAR(Decibels(Listen(200)), full - 4.8, 1);
+  Listen(5);
+  EXPECT_LT(Decibels(Listen(10)), -90);
+  EXPECT_THROW(mixer->PlayEffect({.group = "Text", .file = File("project.yaml")}), std::runtime_error);
+}
+
+TEST_F(MixerTest, EverySoundIsAudibleAndLeavesHeadroom) {
+  for (const std::string& name : Engine::Content().NamesBetween("sounds/", ".wav")) {
+    SoundFile file(File("sounds/" + name + ".wav"));
+    const Frames frames = file.Read(file.Length());
+    EXPECT_GT(Decibels(frames), -32) << name;
+    EXPECT_LT(LargestDifference(frames, Frames(frames.size())), 0.75f) << name;
+  }
+}
+
+}  // namespace
