@@ -26,8 +26,9 @@ class VirtualDisplay {
     std::filesystem::create_directories(folder);
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const std::string command = fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -nocursor -fbdir '{}' 2>/dev/null",
-                                            SIZE.x, SIZE.y, folder.string());
+    const std::string command =
+        fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -nocursor -fbdir '{}' 2>/dev/null", SIZE.x,
+                    SIZE.y, folder.string());
     const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -51,12 +52,15 @@ class VirtualDisplay {
   std::vector<uint32_t> Screen() const {
     std::vector<uint32_t> pixels(SIZE.x * SIZE.y);
     const auto bytes = static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t));
-    std::ifstream(folder / "Xvfb_screen0").seekg(-bytes, std::ios::end).read(reinterpret_cast<char*>(pixels.data()), bytes);
+    std::ifstream(folder / "Xvfb_screen0")
+        .seekg(-bytes, std::ios::end)
+        .read(reinterpret_cast<char*>(pixels.data()), bytes);
     for (uint32_t& pixel : pixels) pixel |= 0xff000000;
     return pixels;
   }
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("glorvane-display-{}", getpid());
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("glorvane-display-{}", getpid());
 
  private:
   pid_t server = 0;
@@ -106,8 +110,10 @@ TEST_F(WindowTest, AnswersARealClickAndKeyAndShowsWhatAShotShows) {
 
 TEST_F(WindowTest, RefusesToRunUnseen) {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
-  if (std::filesystem::exists("/dev/dri") || getenv("XDG_RUNTIME_DIR")) GTEST_SKIP() << "this machine may have a screen";
-  EXPECT_THAT([] { Backend::Window("Test", SIZE); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+  if (std::filesystem::exists("/dev/dri") || getenv("XDG_RUNTIME_DIR"))
+    GTEST_SKIP() << "this machine may have a screen";
+  EXPECT_THAT([] { Backend::Window("Test", SIZE); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 TEST(FramePacerTest, RunsSixtyFramesASecondHoweverOftenItIsAsked) {

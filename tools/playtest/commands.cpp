@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "engine/input/input.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/storage/preferences.h"
+#include "playtest/level_map.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
 
@@ -81,6 +83,14 @@ Command PrintState(Words&) {
   };
 }
 
+Command Shot(Words& words) {
+  return [png = words.Rest()](Session&) { Session::Save(Engine::DrawScreen(), png); };
+}
+
+Command Map(Words& words) {
+  return [png = words.Rest()](Session& session) { Session::Save(DrawMap(session.tries), png); };
+}
+
 constexpr std::pair<std::string_view, Command (*)(Words&)> COMMANDS[] = {
     {"wait", Wait},
     {"until", Until},
@@ -91,6 +101,8 @@ constexpr std::pair<std::string_view, Command (*)(Words&)> COMMANDS[] = {
     {"pref", Pref},
     {"expect", Expect},
     {"state", PrintState},
+    {"shot", Shot},
+    {"map", Map},
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/game_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -39,7 +38,8 @@ constexpr Color PATH{1, 1, 1};
 constexpr Color EARLIER_PATH{1, 0.3f, 0.6f};
 
 // The places that the map must show: the top of what is solid, small triggers, and the path.
-std::vector<Rect> Landmarks(const std::vector<Ref<Collider>>& colliders, const std::vector<std::vector<Vec2>>& tries) {
+std::vector<Rect> Landmarks(const std::vector<Ref<Collider>>& colliders,
+                            const std::vector<std::vector<Vec2>>& tries) {
   std::vector<Rect> landmarks;
   for (const Ref<Collider>& collider : colliders) {
     Rect bounds = collider->Bounds();
@@ -73,7 +73,8 @@ std::vector<Rect> Rows(const std::vector<Rect>& landmarks) {
 }
 
 void Label(const Pen& pen, Vec2 at, std::string text, Align align) {
-  pen.DrawText(std::move(text), {.fontSize = LABEL / SCALE, .align = align, .outline = 1.5f / SCALE}, {at, at});
+  pen.DrawText(std::move(text), {.fontSize = LABEL / SCALE, .align = align, .outline = 1.5f / SCALE},
+               {at, at});
 }
 
 void DrawRulers(const Pen& pen, const Rect& row) {
@@ -90,7 +91,8 @@ void DrawRulers(const Pen& pen, const Rect& row) {
 void DrawCollider(const Pen& worldPen, const Collider& collider, const Rect& row) {
   const Pen pen = worldPen.Tinted(collider.IsTrigger() ? TRIGGER : SOLID);
   const std::vector<Vec2> outline = collider.Outline();
-  for (size_t i = 0; i < outline.size(); ++i) pen.DrawLine(outline[i], outline[(i + 1) % outline.size()], LINE / SCALE);
+  for (size_t i = 0; i < outline.size(); ++i)
+    pen.DrawLine(outline[i], outline[(i + 1) % outline.size()], LINE / SCALE);
 
   // What has no picture is known only by its name.
   const Rect bounds = collider.Bounds();
@@ -101,7 +103,9 @@ void DrawCollider(const Pen& worldPen, const Collider& collider, const Rect& row
 }
 
 void DrawPath(const Pen& pen, const std::vector<Vec2>& path) {
-  const auto dot = [&](Vec2 at, float pixels) { pen.Within(at, 45).FillRect(Rect::Around({}, Vec2(pixels / SCALE))); };
+  const auto dot = [&](Vec2 at, float pixels) {
+    pen.Within(at, 45).FillRect(Rect::Around({}, Vec2(pixels / SCALE)));
+  };
   for (size_t i = 1; i < path.size(); ++i) {
     if (glm::distance(path[i - 1], path[i]) < FARTHEST_STRIDE) pen.DrawLine(path[i - 1], path[i], 2 / SCALE);
     if (i % FRAMES_BETWEEN_DOTS == 0) dot(path[i], 5);
@@ -118,22 +122,15 @@ void DrawKey(DrawList& list, const std::string& scene) {
   constexpr float SPACING = 130;
   Vec2 at(MARGIN, static_cast<float>(list.size.y) - HEADER / 2);
   for (const auto& [color, text] : entries) {
-    Pen::OnScreen(list).Tinted(color).DrawText(text, {.fontSize = LABEL * 1.2f, .align = Align::Left}, {at, at});
+    Pen::OnScreen(list).Tinted(color).DrawText(text, {.fontSize = LABEL * 1.2f, .align = Align::Left},
+                                               {at, at});
     at.x += SPACING;
   }
 }
 
 }  // namespace
 
-void LevelMap::Track() {
-  if (scene != Scenes().SceneName()) tries.clear();
-  if (tries.empty() || Time().Now() < sceneTime) tries.emplace_back();
-  scene = Scenes().SceneName();
-  sceneTime = Time().Now();
-  if (const Ref<SceneObject> player = Vantor::Game().player) tries.back().push_back(player->Position2D());
-}
-
-DrawList LevelMap::Draw() const {
+DrawList DrawMap(const std::vector<std::vector<Vec2>>& tries) {
   std::vector<Ref<Collider>> colliders = Scenes().FindAll<Collider>();
   std::erase_if(colliders, [](const Ref<Collider>& collider) { return !collider->Live(); });
   const std::vector<Rect> rows = Rows(Landmarks(colliders, tries));

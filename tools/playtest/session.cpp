@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "backend/paint/painter.h"
 #include "engine/input/input.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
@@ -23,7 +25,14 @@ Session::Session(const App::Options& options, Engine::Vec2 screenSize) {
   });
   game.emplace(options);
   Engine::Input().screenSize = screenSize;
-  Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [this] { path.clear(); });
+  Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [this] {
+    if (std::exchange(triedScene, Engine::Scenes().SceneName()) != Engine::Scenes().SceneName())
+      tries.clear();
+    tries.emplace_back();
+  });
+  Engine::Use<Engine::Screenshots>().saver = [](const std::filesystem::path& png) {
+    Save(Engine::DrawScreen(), png);
+  };
   game->Start();
 }
 
@@ -35,7 +44,16 @@ Session::~Session() {
 void Session::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     game->Step();
-    if (const auto position = PlayerPosition()) path.push_back(*position);
+    if (const auto position = PlayerPosition()) tries.back().push_back(*position);
+  }
+}
+
+void Session::Save(const Engine::DrawList& picture, const std::filesystem::path& png) {
+  try {
+    if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
+    Backend::Painter().Save(picture, png);
+  } catch (const std::runtime_error& failure) {
+    throw CommandFailed(failure.what());
   }
 }
 

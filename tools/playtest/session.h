@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/render/draw_list.h"
 
 namespace Playtest {
 
@@ -19,14 +20,17 @@ class Session {
   // Throws CommandFailed, saying what was `awaited`, after two minutes of game.
   void RunUntil(const std::function<bool()>& condition, std::string_view awaited);
   int Errors() const { return errors; }
+  // Throws CommandFailed when the file cannot be written.
+  static void Save(const Engine::DrawList& picture, const std::filesystem::path& png);
 
-  // Where the player has been in this scene, frame by frame.
-  std::vector<Engine::Vec2> path;
+  // Where the player has been in each try at this scene, frame by frame.
+  std::vector<std::vector<Engine::Vec2>> tries;
   // Keeps all but errors out of the log.
   bool quiet = false;
 
  private:
   std::optional<App::Game> game;
+  std::string triedScene;
   int errors = 0;
 };
 
