@@ -10,6 +10,7 @@
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/components.h"
 
 namespace Engine {
 
@@ -31,6 +32,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<Polygon>("Polygon");
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<TextMesh>("TextMesh");
+  RegisterInterface(registry);
 }
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/screens.h"
+#include "engine/ui/touches.h"
 #include "playtest/level_map.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
@@ -27,6 +29,19 @@ Command Until(Words& words) {
     session.RunUntil(
         [&] { return kind == "scene" ? Scenes().SceneName() == name : bool(Scenes().Find(name)); }, name);
   };
+}
+
+Command Tap(Words& words) {
+  return [name = words.Rest()](Session&) {
+    using Result = Engine::TouchRouter::TapResult;
+    const Result result = Engine::Touches().Tap(name);
+    if (result == Result::Tapped) return;
+    Engine::Log::Warning("tap missed: '{}' is {}", name, result == Result::Hidden ? "hidden" : "covered");
+  };
+}
+
+Command Event(Words& words) {
+  return [event = words.Rest()](Session&) { Engine::Screens().SendEvent(event); };
 }
 
 template <bool PRESS, bool RELEASE>
@@ -94,6 +109,8 @@ Command Map(Words& words) {
 constexpr std::pair<std::string_view, Command (*)(Words&)> COMMANDS[] = {
     {"wait", Wait},
     {"until", Until},
+    {"tap", Tap},
+    {"event", Event},
     {"key", Keystroke<true, true>},
     {"hold", Keystroke<true, false>},
     {"release", Keystroke<false, true>},

@@ -1,8 +1,19 @@
 #include "playtest/state.h"
 
 #include "engine/scene/component.h"
+#include "engine/ui/touches.h"
 
 namespace Playtest {
+namespace {
+
+std::string ReachableButtons() {
+  std::string names;
+  for (const std::string& name : Engine::Touches().ReachableNames())
+    names += (names.empty() ? "" : ", ") + Quoted(name);
+  return "[" + names + "]";
+}
+
+}  // namespace
 
 std::vector<std::pair<std::string, std::string>> State() {
   const auto json = [](auto value) { return fmt::format("{}", value); };
@@ -10,6 +21,7 @@ std::vector<std::pair<std::string, std::string>> State() {
       {"scene", Quoted(Engine::Scenes().SceneName())},
       {"frame", json(Engine::Time().Frame())},
       {"timeScale", json(Engine::Time().Scale())},
+      {"buttons", ReachableButtons()},
   };
 }
 

@@ -41,6 +41,8 @@ class InputState {
   bool Held(Key key) const { return now.held[Index(key)] || Pressed(key); }
   bool Pressed(Key key) const { return now.pressed[Index(key)]; }
   bool Released(Key key) const { return now.released[Index(key)]; }
+  // Hides this frame's press from everyone who asks later, once a button has answered it.
+  void Consume(Key key) { now.pressed.reset(Index(key)); }
   bool AnyKeyPressed() const { return now.pressed.any(); }
   // This frame's, in order.
   const std::vector<PointerEvent>& PointerEvents() const { return pointers; }

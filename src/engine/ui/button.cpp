@@ -1,0 +1,57 @@
+#include "engine/ui/button.h"
+
+#include "engine/audio/audio.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screens.h"
+
+namespace Engine {
+
+void Button::Describe(Schema<Button>& schema) {
+  schema.Field("event", &Button::event)
+      .Field("onClick", &Button::onClick)
+      .Field("onDown", &Button::onDown)
+      .Field("key", &Button::key)
+      .Field("sound", &Button::sound)
+      .Field("pressedSprite", &Button::pressedSprite)
+      .Field("highlightedSprite", &Button::highlightedSprite)
+      .Field("disabledSprite", &Button::disabledSprite)
+      .Field("pressedScale", &Button::pressedScale, Positive())
+      .Field("hoverScale", &Button::hoverScale, Positive())
+      .Operation("Click", &Button::Click);
+}
+
+void Button::Adjust(Placement& placement) const {
+  if (!Pressed() && !hovered) return;
+  placement.Move(placement.area.Centre());
+  placement.Scale(Vec2(Pressed() ? pressedScale : hoverScale));
+  placement.Move(-placement.area.Centre());
+}
+
+void Button::OnPress(Vec2, const Rect&) {
+  SetPresses(presses + 1);
+  for (const Call& call : onDown) call();
+}
+
+void Button::OnRelease(bool inside) {
+  if (!Pressed()) return;
+  SetPresses(presses - 1);
+  if (inside && !Pressed()) Click();
+}
+
+void Button::Click() {
+  if (Screens().soundOn) Audio().Play(sound);
+  for (const Call& call : onClick) call();
+  if (!event.empty()) Screens().SendEvent(event);
+}
+
+void Button::OnDisable() {
+  hovered = false;
+  SetPresses(0);
+}
+
+void Button::SetPresses(int count) {
+  presses = count;
+  if (const Ref<Image> image = Get<Image>()) image->standIn = Pressed() ? pressedSprite : nullptr;
+}
+
+}  // namespace Engine

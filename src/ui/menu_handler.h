@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Vantor {
+
+// Turns the named game events into scene loads, pauses and menu pages. It lives from start-up to exit.
+class MenuHandler final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<MenuHandler>& schema);
+
+  // menu_events.cpp. Unknown and malformed events are ignored.
+  void OnGameEvent(const std::string& event);
+
+  // Levels and the pause: menu_handler.cpp. A number that is no level's is ignored.
+  void LoadLevelNumber(int number);
+  void GoToCurrentScene();
+  void LoadScene(int number);
+  // Ends the pause. Outside one it restarts the level.
+  void Play(bool restartMusic);
+  void Pause();
+  void StartPowerUp();
+  void EndPowerUpNow();
+  void HideHud();
+  void FinishLoadingLevel();
+  bool IsContinuing() const;
+  bool IsVisible(std::string_view element) const;
+  void SetMasterVolume(float value);
+  void SetMusicVolume(float value);
+
+  // The menu's pages: menu_pages.cpp.
+  bool IsMainMenu() const;
+  Engine::Ref<Engine::Camera> MCam();
+  void ReallyStart();
+  void GotoMainMenu();
+  void ShowYear(std::string year);
+  void ShowYearInventory(std::string year);
+  void ShowNewInventory();
+  std::string LastYear() const;
+  std::string NextYear() const;
+  void HideAllYears();
+  void ShowSettings();
+  void ShowDifficultySettings();
+  void ShowSoundSettings();
+  void ShowMusicSettings();
+
+  bool inPause = false;
+  int currentLevelNumber = 0;
+
+ private:
+  void OnWake() override;
+  void OnSceneLoaded();
+  void OfferSlideButton();
+
+  bool RunNamedEvent(std::string_view event);
+  void StartAfresh(int number);
+  void GoToNextLevel();
+  void PlayNextInWorld();
+  void GoOnTo(int number);
+  void OpenPauseMenu();
+  void QuitLevel();
+  void PowerUpJump();
+  void PowerUpTurbo();
+  void PowerUpBomb();
+  void SwitchMusic(bool on);
+  void SwitchSound(bool on);
+
+  void EnterMenu();
+  Engine::Routine WaitForMenuReload();
+  Engine::Routine HideLoadingSoon();
+  Engine::Routine ShowPanelAgain();
+  void Rewind();
+  void Forward();
+  void ShowInventory();
+
+  bool oneTime = false;  // Leaves the game manager as it is when the menu loads.
+  float volume = 1;      // What "SoundOn" restores.
+  bool showLoading = false;
+  Engine::Ref<Engine::Camera> mainCam;
+  Engine::RoutineHandle secondShow;
+};
+
+}  // namespace Vantor
