@@ -10,6 +10,7 @@
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/storage/database_access.h"
 #include "engine/ui/components.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<AudioSource>("AudioSource");
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<CircleCollider>("CircleCollider");
+  registry.Add<DatabaseAccess>("DatabaseAccess");
   registry.Add<PolygonCollider>("PolygonCollider");
   registry.Add<RigidBody>("RigidBody");
 

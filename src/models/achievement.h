@@ -47,6 +47,8 @@ struct Achievement : Base {
   // Awards and returns what a completed run has earned, as many as the panel has room for.
   static std::vector<Achievement> Check(int levelNumber, int vhs, int cassette, int cartridge);
   static bool SetAchieved(const std::string& sortName);
+  // Marks the player levels that completing this level has earned.
+  static void SetPlayerLevelsAchieved(int levelNumber);
 
   bool Match(const Level& level, int total, int vhs, int cassette, int cartridge) const;
   bool Add();

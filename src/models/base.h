@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct Base {
 
   // The local time in ISO 8601, such as 1984-12-18T01:25:00.0000000+01:00.
   static std::string Now();
+  // The local time in steps of 100 nanoseconds since the start of the year 1.
+  static std::int64_t NowInTicks();
 
   int id = 0;
 };

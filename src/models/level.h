@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "models/base.h"
@@ -14,11 +13,11 @@ struct Player;
 
 // The values of a level's `status`.
 namespace Status {
-inline constexpr std::string_view LOCKED = "locked";
-inline constexpr std::string_view UNLOCKED = "unlocked";
-inline constexpr std::string_view PLAYED = "played";
-inline constexpr std::string_view COMPLETED = "completed";
-inline constexpr std::string_view SKIPPED = "skipped";
+inline constexpr const char* LOCKED = "locked";
+inline constexpr const char* UNLOCKED = "unlocked";
+inline constexpr const char* PLAYED = "played";
+inline constexpr const char* COMPLETED = "completed";
+inline constexpr const char* SKIPPED = "skipped";
 }  // namespace Status
 
 // The preferences in which a completion leaves its figures for the summary.
@@ -159,9 +158,14 @@ struct Level : Base {
   int tokenCount = 0;
   bool alreadyGold = false;
   KillType lastKillType = KillType::Headshot;
-  double lastKillTime = 0;
+  float lastKillTime = 0;
 
  private:
+  void CountGold();
+  void SaveResults(const RunCounts& run, float time) const;
+  void SavePlayerProgress() const;
+  void ReportCompletion(const RunCounts& run, float time) const;
+
   static constexpr int BOSS = 1;
   static constexpr int MINIGAME = 2;
 };

@@ -1,0 +1,132 @@
+#include "engine/storage/database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/application.h"
+#include "engine/storage/set_aside.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long to wait for another copy of the game to finish its write.
+constexpr int BUSY_MILLISECONDS = 500;
+
+void Copy(Sqlite& from, Sqlite& to) {
+  sqlite3_backup* backup = sqlite3_backup_init(to.Handle(), "main", from.Handle(), "main");
+  const int result = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to.Handle());
+  sqlite3_backup_finish(backup);
+  if (result != SQLITE_DONE) throw SqlError(result, sqlite3_errstr(result));
+}
+
+// The copy takes its name only once it is whole and on the disk.
+void Install(Sqlite& shipped, const fs::path& save) {
+  const std::string unfinished = save.string() + ".new";
+  fs::create_directories(save.parent_path());
+  // Any of these is left from a file that is gone, and SQLite would play a journal into the new one.
+  for (const std::string& stale : {unfinished, unfinished + "-journal", save.string() + "-journal"}) {
+    fs::remove(stale);
+  }
+  {
+    Sqlite copy(unfinished);
+    Copy(shipped, copy);
+  }
+  fs::rename(unfinished, save);
+}
+
+std::vector<std::string> TablesOf(Sqlite& database) {
+  std::vector<std::string> names;
+  database.Execute("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {},
+                   [&](const Sqlite::Row& row) { names.push_back(row.Text(0)); });
+  return names;
+}
+
+}  // namespace
+
+Sql& Sql::Append(std::string_view moreText, const std::vector<SqlValue>& moreParameters) {
+  text += moreText;
+  parameters.insert(parameters.end(), moreParameters.begin(), moreParameters.end());
+  return *this;
+}
+
+Database::Database(const fs::path& shippedFile, const fs::path& save) {
+  if (!fs::exists(shippedFile)) throw std::runtime_error(fmt::format("{} is missing", shippedFile.string()));
+  Sqlite shipped(shippedFile);
+  const auto giveUpOnFile = [&](const std::string& reason) {
+    connection.reset();
+    memoryOnlyNotice = fmt::format(
+        "Your save cannot be used ({}). You can play, but progress is lost when you quit.", reason);
+    Notices().Post(memoryOnlyNotice);
+  };
+  try {
+    if (!save.empty()) OpenFile(shipped, save);
+  } catch (const fs::filesystem_error& failure) {
+    giveUpOnFile(failure.code().message());
+  } catch (const SqlError& failure) {
+    giveUpOnFile(failure.what());
+  }
+  if (!connection) Copy(shipped, connection.emplace(":memory:"));
+}
+
+void Database::OpenFile(Sqlite& shipped, const fs::path& save) {
+  const auto open = [&] { sqlite3_busy_timeout(connection.emplace(save).Handle(), BUSY_MILLISECONDS); };
+  if (fs::exists(save)) {
+    open();
+    if (IsSound(shipped, save)) return;
+    connection.reset();
+    Notices().Post(
+        fmt::format("Your save was damaged, so the game starts afresh. The old file is kept as {}.",
+                    SetAside(save).filename().string()));
+  }
+  Install(shipped, save);
+  open();
+}
+
+bool Database::IsSound(Sqlite& shipped, const fs::path& save) {
+  try {
+    // To SQLite an empty file is a sound database, and a last page that is cut short ends in zeros.
+    return Scalar<std::string>({"PRAGMA integrity_check(1)"}) == "ok" &&
+           std::ranges::includes(TablesOf(*connection), TablesOf(shipped)) &&
+           fs::file_size(save) >= Scalar<std::uintmax_t>({"SELECT page_count * page_size"
+                                                          " FROM pragma_page_count, pragma_page_size"});
+  } catch (const SqlError& failure) {
+    if (!failure.Damaged()) throw;
+    return false;
+  }
+}
+
+int Database::Execute(const Sql& sql) {
+  connection->Execute(sql.text, sql.parameters);
+  return sqlite3_changes(connection->Handle());
+}
+
+bool Database::Save(const std::function<void()>& writes) {
+  if (!sqlite3_get_autocommit(connection->Handle())) {
+    writes();
+    return true;
+  }
+  try {
+    connection->Transaction(writes);
+  } catch (const SqlError& failure) {
+    Notices().Post(fmt::format("Your progress could not be saved ({}). What was saved before is untouched.",
+                               failure.what()));
+    return false;
+  }
+  if (!memoryOnlyNotice.empty()) Notices().Post(memoryOnlyNotice);
+  return true;
+}
+
+bool Database::Save(const Sql& write) {
+  return Save([&] { Execute(write); });
+}
+
+void Database::ThrowNoRow(const Sql& sql) {
+  throw std::out_of_range(fmt::format("No row for: {}", sql.text));
+}
+
+}  // namespace Engine

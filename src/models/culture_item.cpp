@@ -1,0 +1,219 @@
+#include "models/culture_item.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "engine/storage/database.h"
+#include "models/host.h"
+
+namespace Models {
+namespace {
+
+using Formats = CultureItem::Formats;
+using Items = std::vector<CultureItem>;
+
+constexpr const char* SET_ITEMS =
+    "FROM culture_items INNER JOIN achievement_items ON achievement_items.culture_item_id = culture_items.id "
+    "WHERE achievement_items.achievement_id = ?";
+
+int Number(Formats format) { return static_cast<int>(format); }
+
+Engine::Sql OfFormat(Engine::Sql sql, Formats format) {
+  if (format != Formats::All) sql.Append(" AND format = ?", {Number(format)});
+  return sql;
+}
+
+int CountWhere(const char* condition, std::vector<Engine::SqlValue> values, Formats format) {
+  const std::string text = fmt::format("SELECT COUNT(*) Count FROM culture_items WHERE {}", condition);
+  return Base::DB().QueryOne<RecordCount>(OfFormat({text, std::move(values)}, format)).Count;
+}
+
+Engine::Sql Where(const char* condition, std::vector<Engine::SqlValue> values = {}) {
+  return {fmt::format("SELECT * FROM culture_items WHERE {}", condition), std::move(values)};
+}
+
+Items Select(const Engine::Sql& sql) { return Base::DB().Query<CultureItem>(sql); }
+
+std::string UpperCase(std::string text) {
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+void CultureItem::Describe(Engine::Columns<CultureItem>& columns) {
+  columns.Add("id", &CultureItem::id)
+      .Add("title", &CultureItem::title)
+      .Add("amount", &CultureItem::amount)
+      .Add("funny_title", &CultureItem::funny_title)
+      .Add("artist", &CultureItem::artist)
+      .Add("director", &CultureItem::director)
+      .Add("required", &CultureItem::required)
+      .Add("format", &CultureItem::format)
+      .Add("kind", &CultureItem::kind)
+      .Add("year", &CultureItem::year)
+      .Add("pick_up_time", &CultureItem::pick_up_time)
+      .Add("level_number", &CultureItem::level_number)
+      .Add("gold_number", &CultureItem::gold_number)
+      .Add("tavos_commentary", &CultureItem::tavos_commentary)
+      .Add("upcase_title", &CultureItem::upcase_title);
+}
+
+int CultureItem::AchievementItemsCollectedCount(int achievementId) {
+  return DB().Scalar<int>({fmt::format("SELECT COUNT(*) {} AND amount > 0", SET_ITEMS), {achievementId}});
+}
+
+int CultureItem::TotalCollected(Formats format) { return CountWhere("amount > 0", {}, format); }
+
+int CultureItem::TotalCollectedForYear(const std::string& year, Formats format) {
+  return CountWhere("year = ? AND amount > 0", {year}, format);
+}
+
+int CultureItem::TotalRemaining(Formats format) { return CountWhere("amount = 0", {}, format); }
+
+int CultureItem::TotalRemaining(const std::string& year, Formats format) {
+  return CountWhere("year = ? AND amount = 0", {year}, format);
+}
+
+int CultureItem::TotalForYear(const std::string& year, Formats format) {
+  return CountWhere("year = ?", {year}, format);
+}
+
+Items CultureItem::PlayerItems() { return Select(Where("amount > 0 ORDER BY pick_up_time ASC")); }
+
+Items CultureItem::PlayerItems(const std::string& year, Formats format) {
+  return Select(OfFormat(Where("amount > 0 AND year = ?", {year}), format));
+}
+
+Items CultureItem::PlayerItems(const std::string& year, Formats format, int offset, const std::string& order,
+                               int limit) {
+  // A column's name cannot be bound, so it has to be known to be one.
+  if (!Engine::Columns<CultureItem>::Get().Find(order)) {
+    throw std::invalid_argument(fmt::format("Culture items cannot be ordered by '{}'", order));
+  }
+  return Select(OfFormat(Where("amount > 0 AND year = ?", {year}), format)
+                    .Append(fmt::format(" ORDER BY {} ASC LIMIT ? OFFSET ?", order), {limit, offset}));
+}
+
+Items CultureItem::PlayerGoldItems() {
+  return Select(Where("required = 1 AND amount > 0 ORDER BY pick_up_time ASC"));
+}
+
+Items CultureItem::FullCollection() {
+  return Select(Where("amount > 0 ORDER BY year ASC, culture_format_id ASC, funny_title ASC"));
+}
+
+std::string CultureItem::CollectedIds() {
+  return DB().Scalar<std::string>({"SELECT group_concat(uid) FROM culture_items WHERE amount > 0"});
+}
+
+Items CultureItem::AchievementItems(int achievementId) {
+  return Select({fmt::format("SELECT * {}", SET_ITEMS), {achievementId}});
+}
+
+Items CultureItem::AchievementItemsCollected(int achievementId) {
+  return Select({fmt::format("SELECT * {} AND amount > 0 ORDER BY title ASC", SET_ITEMS), {achievementId}});
+}
+
+Items CultureItem::GoldForLevelNumber(int levelNumber) {
+  return Select(Where("level_number = ?", {levelNumber}));
+}
+
+std::optional<CultureItem> CultureItem::GoldForLevelNumber(const std::string& year, Formats format,
+                                                           int levelNumber, int index) {
+  return DB().QueryFirst<CultureItem>(Where("year = ? AND format = ? AND level_number = ? AND i = ?",
+                                            {year, Number(format), levelNumber, index}));
+}
+
+Items CultureItem::GoldCollectedForLevelNumber(int levelNumber) {
+  return Select(Where("level_number = ? AND amount > 0", {levelNumber}));
+}
+
+CultureItem CultureItem::MissingGold(int levelNumber) {
+  return DB().QueryOne<CultureItem>(
+      Where("gold_number IS NOT NULL AND level_number = ? AND amount = 0", {levelNumber}));
+}
+
+CultureItem CultureItem::GetByLevelFormatAndIndex(int levelNumber, Formats format, int index) {
+  return DB().QueryOne<CultureItem>(
+      Where("level_number = ? AND format = ? AND i = ?", {levelNumber, Number(format), index}));
+}
+
+CultureItem CultureItem::GetByTitle(const std::string& year, Formats format, const std::string& funnyTitle) {
+  return DB().QueryOne<CultureItem>(
+      Where("year = ? AND format = ? AND funny_title = ?", {year, Number(format), funnyTitle}));
+}
+
+std::optional<CultureItem> CultureItem::GetRandom(const std::string& year, Formats format) {
+  std::vector<std::string> taken;
+  for (const CultureItem& item : Host::Current().ItemsCollected()) taken.push_back(CultureItemToId(item));
+  // The ids are bound as one list, so that the statement is the same, and stays prepared, however many there
+  // are.
+  return DB().QueryFirst<CultureItem>(
+      OfFormat(Where("level_number IS NULL AND amount = 0 AND year = ?", {year}), format)
+          .Append(" AND id NOT IN (SELECT value FROM json_each(?)) ORDER BY RANDOM() LIMIT 1",
+                  {fmt::format("[{}]", fmt::join(taken, ","))}));
+}
+
+std::string CultureItem::ForYear(const std::string& year) {
+  std::string quoted;
+  for (const char c : year) quoted.append(c == '\'' ? 2 : 1, c);
+  return fmt::format("SELECT * FROM culture_items WHERE year = '{}';", quoted);
+}
+
+std::string CultureItem::CultureItemToId(const CultureItem& item) { return std::to_string(item.id); }
+
+bool CultureItem::Increment() {
+  if (!DB().Save({"UPDATE culture_items SET amount = ?, gold_number = ?, pick_up_time = ? WHERE id = ?",
+                  {amount + 1, gold_number, NowInTicks(), id}})) {
+    return false;
+  }
+  ++amount;
+  return true;
+}
+
+void CultureItem::UpdateDisplayCount() const { Host::Current().CountItem(Format()); }
+
+std::string CultureItem::DisplayFormat() const {
+  switch (Format()) {
+    case Formats::VHS:
+      return "VHS ";
+    case Formats::Cassette:
+      return "TAPE";
+    case Formats::Cartridge:
+      return "GAME";
+    default:
+      return "??? ";
+  }
+}
+
+std::string CultureItem::Type() const {
+  switch (Kind()) {
+    case Kinds::Music:
+      return "album";
+    case Kinds::Movie:
+      return "movie";
+    case Kinds::VideoGame:
+      return "video game";
+    case Kinds::TVShow:
+      return "TV show";
+    default:
+      return "item";
+  }
+}
+
+std::string CultureItem::Title() const { return UpperCase(title); }
+
+std::string CultureItem::ByLine() const { return artist || director ? " BY " + UpperCase(Author()) : ""; }
+
+std::string CultureItem::Details() const { return fmt::format("{}{} {}", Title(), ByLine(), year); }
+
+std::string CultureItem::TwoDigitYear() const {
+  return year.size() > 2 ? year.substr(year.size() - 2) : year;
+}
+
+}  // namespace Models

@@ -1,0 +1,49 @@
+#include "models/level_progress.h"
+
+#include <fmt/format.h>
+
+#include "engine/storage/database.h"
+
+namespace Models {
+namespace {
+
+std::vector<LevelProgress> Top(const std::vector<std::string>& years, const char* order, int limit) {
+  return Base::DB().Query<LevelProgress>(
+      Base::BuildSql("level_progresses", years).Append(fmt::format(" ORDER BY {} LIMIT ?", order), {limit}));
+}
+
+}  // namespace
+
+void LevelProgress::Describe(Engine::Columns<LevelProgress>& columns) {
+  columns.Add("id", &LevelProgress::id)
+      .Add("year", &LevelProgress::year)
+      .Add("level_id", &LevelProgress::level_id)
+      .Add("tokens", &LevelProgress::tokens)
+      .Add("kills", &LevelProgress::kills)
+      .Add("score", &LevelProgress::score)
+      .Add("items", &LevelProgress::items)
+      .Add("gold", &LevelProgress::gold)
+      .Add("completed_in", &LevelProgress::completed_in);
+}
+
+int LevelProgress::Count(int levelId) {
+  return DB().Scalar<int>({"SELECT COUNT(*) FROM level_progresses WHERE level_id = ?", {levelId}});
+}
+
+std::vector<LevelProgress> LevelProgress::HighScores(const std::vector<std::string>& years, int limit) {
+  return Top(years, "score DESC", limit);
+}
+
+std::vector<LevelProgress> LevelProgress::TopCollections(const std::vector<std::string>& years, int limit) {
+  return Top(years, "items DESC", limit);
+}
+
+std::vector<LevelProgress> LevelProgress::TopTimes(const std::vector<std::string>& years, int limit) {
+  return Top(years, "completed_in ASC", limit);
+}
+
+std::vector<LevelProgress> LevelProgress::TopGold(int limit) {
+  return DB().Query<LevelProgress>({"SELECT * FROM level_progresses ORDER BY gold DESC LIMIT ?", {limit}});
+}
+
+}  // namespace Models

@@ -1,0 +1,186 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/base/application.h"
+#include "models/records_fixture.h"
+
+namespace Models {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+std::string Read(const fs::path& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); }
+
+// No file can grow while this lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{4096, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  rlimit before{};
+  sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// A save on disk in which level 1 is solid gold.
+class SaveTest : public RecordsTest {
+ protected:
+  SaveTest() {
+    Restart();
+    Win(1);
+  }
+  ~SaveTest() override {
+    game.reset();
+    fs::remove_all(folder);
+  }
+
+  void Restart() {
+    game.reset();
+    game.emplace(App::Options{.saveFolder = folder, .editor = true});
+  }
+
+  bool Win(int number) {
+    run.Enter(number);
+    if (!run.level.Minigame()) run.TakeAllGold();
+    run.TakeTokens(6);
+    return run.Finish();
+  }
+
+  void ExpectOnlyLevelOneSaved() {
+    EXPECT_EQ(Player::Load().top_completed_level_number, 1);
+    EXPECT_EQ(CultureItem::TotalCollected(), 4);
+    EXPECT_EQ(Level::Load(2).gold_collected, 0);
+    EXPECT_TRUE(Level::Load(3).Locked());
+  }
+
+  void ExpectLevelTwoRefused() {
+    EXPECT_FALSE(Win(2));
+    EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("could not be saved")));
+    EXPECT_EQ(run.level.gold_collected, 0);
+    EXPECT_EQ(run.items.front().amount, 0);
+    EXPECT_THAT(Achievement::Check(2, 1, 1, 1), testing::IsEmpty());
+    ExpectOnlyLevelOneSaved();
+  }
+
+  // Tells the parent through `ready` once the first completion is about to start.
+  [[noreturn]] void PlayUntilKilled(int ready) {
+    Restart();
+    Base::DB();
+    close(ready);
+    for (;;) {
+      const int top = Player::Load().top_completed_level_number;
+      if (!(top == LAST_LEVEL ? Player::ClearProgress() : Win(top + 1))) _exit(1);
+    }
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("glorvane-save-test-" + std::to_string(getpid()));
+  const fs::path file = folder / "progress.db";
+};
+
+TEST_F(SaveTest, ProgressOutlivesARestart) {
+  Restart();
+  ExpectOnlyLevelOneSaved();
+  EXPECT_THAT(Engine::Notices().waiting, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, ADamagedSaveIsSetAsideAndTheGameStartsAfresh) {
+  const std::string sound = Read(file);
+  const std::string damaged[] = {"", sound.substr(0, sound.size() / 2), sound.substr(0, sound.size() - 1),
+                                 std::string(9000, 'x'),
+                                 std::string(sound).replace(8192, 8192, 8192, '\xff')};
+  for (const std::string& bytes : damaged) {
+    game.reset();
+    std::ofstream(file) << bytes;
+    Restart();
+    EXPECT_EQ(Player::Load().top_completed_level_number, 0);
+    EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("progress.db.damaged-")));
+    EXPECT_TRUE(Win(1));
+  }
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    EXPECT_TRUE(Read(file.string() + ".damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+  }
+}
+
+TEST_F(SaveTest, AReadOnlySaveIsReadAndSaysThatItCannotBeWritten) {
+  game.reset();
+  // Permissions do not stop the superuser; a header that asks for a later writer stops everyone.
+  if (geteuid() == 0) std::fstream(file).seekp(18).put(3);
+  fs::permissions(file, fs::perms::owner_read);
+  Restart();
+  ExpectLevelTwoRefused();
+}
+
+TEST_F(SaveTest, AFullDiskLosesNothingAndSavingResumesOnceThereIsRoom) {
+  {
+    const FullDisk full;
+    ExpectLevelTwoRefused();
+  }
+  EXPECT_TRUE(Win(2));
+  Restart();
+  EXPECT_TRUE(Level::SolidGold(2));
+}
+
+TEST_F(SaveTest, AFailureAtTheEndOfACompletionTakesBackItsItems) {
+  Base::DB().Execute(
+      {"CREATE TEMP TRIGGER refuse BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'no'); END"});
+  EXPECT_FALSE(Win(2));
+  ExpectOnlyLevelOneSaved();
+}
+
+TEST_F(SaveTest, AFirstStartWithoutRoomPlaysFromMemoryAndLeavesNoHalfSave) {
+  Restart();
+  fs::remove(file);
+  const FullDisk full;
+  EXPECT_TRUE(Win(1));
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("lost when you quit")));
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(SaveTest, AKillAtAnyInstantLeavesWholeCompletionsOnly) {
+  std::mt19937 random(1);
+  for (int kills = 0; kills < 200; ++kills) {
+    game.reset();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) PlayUntilKilled(ready[1]);
+    close(ready[1]);
+    char nothing;
+    EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    usleep(random() % 15'000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    Restart();
+    ASSERT_EQ(Base::DB().Scalar<std::string>({"PRAGMA integrity_check"}), "ok");
+    ASSERT_THAT(Engine::Notices().waiting, testing::IsEmpty());
+    const int top = Player::Load().top_completed_level_number;
+    for (const Level& level : Level::LoadLevels()) {
+      ASSERT_EQ(level.gold_collected, std::ssize(CultureItem::GoldCollectedForLevelNumber(level.number)));
+      ASSERT_EQ(level.gold_collected, level.number <= top ? level.gold_total : 0);
+      ASSERT_EQ(level.Locked(), level.number > top + 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Models
