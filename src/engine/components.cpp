@@ -1,8 +1,10 @@
 #include "engine/components.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/effects/parallax.h"
+#include "engine/effects/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -21,7 +23,9 @@ void RegisterComponents(Registry& registry) {
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<CircleCollider>("CircleCollider");
   registry.Add<DatabaseAccess>("DatabaseAccess");
+  registry.Add<Path>("Path");
   registry.Add<PolygonCollider>("PolygonCollider");
+  registry.Add<PreparedTweens>("PreparedTweens");
   registry.Add<RigidBody>("RigidBody");
 
   registry.Add<Camera>("Camera");
@@ -31,6 +35,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<LineRenderer>("LineRenderer");
   registry.Add<MeshExplosion>("MeshExplosion");
   registry.Add<ParallaxBackground>("ParallaxBackground");
+  registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<Polygon>("Polygon");
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<TextMesh>("TextMesh");

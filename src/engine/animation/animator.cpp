@@ -1,12 +1,13 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/rig.h"
+#include "engine/render/camera.h"
 
 namespace Engine {
 namespace {
 
-// Half the widest view, and a margin for big figures.
-constexpr Vec2 NEAR_VIEW{2000, 1600};
+// The widest view, and a margin for big figures.
+constexpr Vec2 NEAR_VIEW{4000, 3200};
 // Keeps rounding from putting an event or a transition one frame late.
 constexpr double TOLERANCE = 1e-5;
 
@@ -23,14 +24,12 @@ class AnimatorList {
 
  private:
   void Advance() {
-    const std::optional<Vec2> centre;
+    const Ref<Camera> camera = Camera::Main();
+    const Rect nearView = Rect::Around(camera ? camera->Position2D() : Vec2(), NEAR_VIEW);
     for (size_t i = 0; i < animators.size(); ++i) {
       Animator* animator = animators[i].Get();
       if (!animator || !animator->Live()) continue;
-      if (centre && animator->animation->nearViewOnly &&
-          !Rect{*centre - NEAR_VIEW, *centre + NEAR_VIEW}.Contains(animator->Position2D())) {
-        continue;
-      }
+      if (camera && animator->animation->nearViewOnly && !nearView.Contains(animator->Position2D())) continue;
       animator->Guard([&] { animator->Advance(); });
     }
     std::erase_if(animators, [](const Ref<Animator>& animator) {
