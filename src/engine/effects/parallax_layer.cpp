@@ -45,12 +45,16 @@ void ParallaxDetail::Draw(const Pen& pen, float time) const {
   pen.Within(at + lift, turn).Tinted(WHITE.WithAlpha(alpha)).DrawSprite(sprite);
 }
 
+void ParallaxStop::Describe(Schema<ParallaxStop>& schema) {
+  schema.Field("y", &ParallaxStop::y).Field("color", &ParallaxStop::color);
+}
+
 void ParallaxLayer::Describe(Schema<ParallaxLayer>& schema) {
   schema.Field("sprite", &ParallaxLayer::sprite)
       .Field("follow", &ParallaxLayer::follow)
       .Field("drift", &ParallaxLayer::drift)
       .Field("period", &ParallaxLayer::period, NotNegative())
-      .Field("stretch", &ParallaxLayer::stretch)
+      .Field("gradient", &ParallaxLayer::gradient)
       .Field("square", &ParallaxLayer::square, NotNegative())
       .Field("horizon", &ParallaxLayer::horizon)
       .Field("below", &ParallaxLayer::below)
@@ -63,23 +67,24 @@ void ParallaxLayer::Draw(const Pen& viewPen, const Rect& view, Vec2 travel, floa
   const Pen pen = viewPen.Within({0, slide.y});
   const float repeat = period > 0 || !sprite ? period : sprite->size.x;
   const Rect own = Pen::AreaOf(sprite);
-  const Rect strip{{view.min.x, own.min.y}, {view.max.x, own.max.y}};
+  const auto across = [&](float bottom, float top) { return Rect{{view.min.x, bottom}, {view.max.x, top}}; };
 
+  for (size_t i = 1; i < gradient.size(); ++i) {
+    pen.FillGradient(across(gradient[i].y, gradient[i - 1].y), gradient[i - 1].color, gradient[i].color);
+  }
   DrawDetails(behind, pen, view, slide.x, repeat, time);
   // It starts a little under the sprite, so that rounding leaves no line between them.
-  const Rect rest{{view.min.x, view.min.y - slide.y}, {view.max.x, own.min.y + 2}};
+  const Rect rest = across(view.min.y - slide.y, own.min.y + 2);
   if (rest.max.y > rest.min.y) pen.Tinted(below).FillRect(rest);
 
-  if (stretch) {
-    pen.DrawSprite(sprite, strip);
-  } else if (square > 0) {
+  if (sprite && square > 0) {
     const float lean = (Repeat(slide.x + square / 2, square) - square / 2) / (own.min.y - horizon);
     Pen leaning = pen;
     leaning.toScreen *= glm::mat3({1, 0, 0}, {lean, 1, 0}, {-lean * horizon, 0, 1});
     leaning.DrawSprite(sprite);
   } else if (sprite) {
     const float scroll = Repeat((view.min.x - slide.x - own.min.x) / sprite->size.x, 1);
-    pen.DrawSprite(sprite, strip, DrawMode::Tiled, {scroll, 0});
+    pen.DrawSprite(sprite, across(own.min.y, own.max.y), DrawMode::Tiled, {scroll, 0});
   }
   DrawDetails(details, pen, view, slide.x, repeat, time);
 }
