@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/effects/parallax.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/picture.h"
 
 namespace Playtest {
@@ -14,10 +16,10 @@ using namespace Engine;
 constexpr float SCALE = 0.3f;  // Pixels to a unit.
 constexpr float ROW_LENGTH = 6000;
 constexpr float ROW_OVERLAP = 200;
-constexpr float HEADROOM = 320;
+constexpr float HEADROOM = 420;
 constexpr float FOOTROOM = 240;
-constexpr float LARGE = 900;       // A trigger this size is a zone, which may reach far outside the level.
-constexpr float BOUNDLESS = 1e5f;  // A renderer this tall is a backdrop, which goes with the camera.
+constexpr float LARGE = 900;  // A trigger this size is a zone, which may reach far outside the level.
+constexpr float BOUNDLESS = 1e5f;
 constexpr float MARK_SPACING = 500;
 constexpr float FARTHEST_STRIDE = 300;  // In one frame; any more is a teleport.
 constexpr size_t FRAMES_BETWEEN_DOTS = 30;
@@ -37,6 +39,16 @@ constexpr Color TRIGGER{1, 0.82f, 0.25f, 0.8f};
 constexpr Color PATH{1, 1, 1};
 constexpr Color EARLIER_PATH{1, 0.3f, 0.6f};
 
+// Ground is thousands of units deep, and only its surface matters.
+float LowestOfTop(const std::vector<Vec2>& outline, const Rect& bounds) {
+  float left = bounds.min.y, right = bounds.min.y;
+  for (const Vec2& point : outline) {
+    if (point.x < bounds.min.x + 1) left = std::max(left, point.y);
+    if (point.x > bounds.max.x - 1) right = std::max(right, point.y);
+  }
+  return std::min(left, right);
+}
+
 // The places that the map must show: the top of what is solid, small triggers, and the path.
 std::vector<Rect> Landmarks(const std::vector<Ref<Collider>>& colliders,
                             const std::vector<std::vector<Vec2>>& tries) {
@@ -44,7 +56,7 @@ std::vector<Rect> Landmarks(const std::vector<Ref<Collider>>& colliders,
   for (const Ref<Collider>& collider : colliders) {
     Rect bounds = collider->Bounds();
     if (collider->IsTrigger() && std::max(bounds.Size().x, bounds.Size().y) > LARGE) continue;
-    if (!collider->IsTrigger() && collider.As<BoxCollider>()) bounds.min.y = bounds.max.y;
+    if (!collider->IsTrigger()) bounds.min.y = LowestOfTop(collider->Outline(), bounds);
     landmarks.push_back(bounds);
   }
   for (const auto& path : tries) {
@@ -154,7 +166,9 @@ DrawList DrawMap(const std::vector<std::vector<Vec2>>& tries) {
 
     list.clip = pen.ToScreen(row);
     DrawWorld(view, [&](const Renderer& renderer) {
-      return renderer.Bounds().Overlaps(row) && renderer.Bounds().Size().y < BOUNDLESS;
+      const bool fillsTheScreen =
+          dynamic_cast<const ParallaxBackground*>(&renderer) || dynamic_cast<const Darkness*>(&renderer);
+      return !fillsTheScreen && renderer.Bounds().Overlaps(row);
     });
     for (const Ref<Collider>& collider : colliders) DrawCollider(pen, *collider, row);
     for (const auto& path : tries) DrawPath(pen.Tinted(&path == &tries.back() ? PATH : EARLIER_PATH), path);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <span>
 
 namespace Backend {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 // A level is used while 1.3 to 1.84 of its texels fall on a pixel: fewer looks soft, more begins to sparkle.
 constexpr float LEAST_TEXELS_PER_PIXEL = 1.3f;
 constexpr float MOST_LEVELS = 24;
+constexpr int CELL = 8;      // Texels.
+constexpr int OVERRUN = 16;  // Texels are read eight at a time, also at the very end.
 
 using Channels [[gnu::vector_size(16)]] = float;
 using WholeChannels [[gnu::vector_size(16)]] = int32_t;
@@ -66,8 +70,8 @@ void Average(Pixels source, Surface target) {
 Image::Image(Pixels source, int width, int height)
     : width(width),
       height(height),
-      pixels(static_cast<size_t>(width + 1) * (height + 1)),
-      clearRows(height + 1) {
+      pixels(static_cast<size_t>(width + 1) * (height + 1) + OVERRUN),
+      talliesPerRow((width - 1) / CELL + 2) {
   const Surface own{pixels.data(), width, height, width + 1};
   if (width == source.width && height == source.height) {
     for (int y = 0; y < height; ++y) std::copy_n(source.Row(y), width, own.Row(y));
@@ -75,10 +79,39 @@ Image::Image(Pixels source, int width, int height)
     Average(source, own);
   }
   std::copy_n(own.Row(0), width, own.Row(height));
-  for (int y = 0; y <= height; ++y) {
-    own.Row(y)[width] = own.Row(y)[0];
-    clearRows[y] = std::all_of(own.Row(y), own.Row(y) + width, [](uint32_t pixel) { return pixel == 0; });
+  for (int y = 0; y <= height; ++y) own.Row(y)[width] = own.Row(y)[0];
+  TallyCells();
+}
+
+void Image::TallyCells() {
+  tallies.resize(talliesPerRow);
+  std::vector<uint32_t> anyBits, allBits;
+  for (int top = 0; top < height; top += CELL) {
+    anyBits.assign(width, 0);
+    allBits.assign(width, ~0u);
+    for (int y = top; y < std::min(top + CELL, height); ++y) {
+      std::transform(anyBits.begin(), anyBits.end(), View().Row(y), anyBits.begin(), std::bit_or());
+      std::transform(allBits.begin(), allBits.end(), View().Row(y), allBits.begin(), std::bit_and());
+    }
+    glm::ivec2 inRow = tallies.emplace_back(0);
+    for (int left = 0; left < width; left += CELL) {
+      const int count = std::min(CELL, width - left);
+      inRow.x +=
+          std::ranges::any_of(std::span(&anyBits[left], count), [](uint32_t bits) { return bits != 0; });
+      inRow.y += std::ranges::any_of(std::span(&allBits[left], count),
+                                     [](uint32_t bits) { return bits >> 24 != 0xff; });
+      tallies.push_back(tallies[tallies.size() - talliesPerRow] + inRow);
+    }
   }
+}
+
+Cover Image::CoverOf(glm::ivec2 low, glm::ivec2 high) const {
+  const auto cell = [](int texel, int texels) { return std::clamp(texel, 0, texels - 1) / CELL; };
+  const int left = cell(low.x, width), right = cell(high.x, width) + 1;
+  const glm::ivec2* above = &tallies[cell(low.y, height) * talliesPerRow];
+  const glm::ivec2* below = &tallies[(cell(high.y, height) + 1) * talliesPerRow];
+  const glm::ivec2 inside = below[right] - below[left] - above[right] + above[left];
+  return inside.x == 0 ? Cover::Clear : inside.y == 0 ? Cover::Opaque : Cover::Mixed;
 }
 
 void Mipmap::Prepare(float shrink) {

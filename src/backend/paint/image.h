@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <glm/vec2.hpp>
 #include <vector>
 
 namespace Backend {
@@ -23,6 +24,8 @@ struct PixelRows {
 using Surface = PixelRows<uint32_t>;
 using Pixels = PixelRows<const uint32_t>;
 
+enum class Cover { Clear, Mixed, Opaque };
+
 // Premultiplied pixels laid out for sampling: the first column and row are repeated after the last, so that
 // every texel has neighbours and tiles blend into each other.
 class Image {
@@ -31,14 +34,19 @@ class Image {
   Image(Pixels source, int width, int height);
 
   Pixels View() const { return {pixels.data(), width, height, width + 1}; }
-  bool IsRowClear(int y) const { return clearRows[y]; }
+  // Of the texels from `low` to `high`, both included. It answers at once, and may say Mixed when in doubt.
+  Cover CoverOf(glm::ivec2 low, glm::ivec2 high) const;
   size_t Bytes() const { return pixels.size() * sizeof(uint32_t); }
 
  private:
+  void TallyCells();
+
   int width;
   int height;
   std::vector<uint32_t> pixels;
-  std::vector<uint8_t> clearRows;
+  int talliesPerRow;
+  std::vector<glm::ivec2>
+      tallies;  // Of the cells above and to the left: those with ink, and those with gaps.
 };
 
 // An image with smaller copies of it, each 1/sqrt(2) of the one before, made when first needed.

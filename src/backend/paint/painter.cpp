@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/paint/band.h"
 #include "backend/paint/png.h"
 #include "engine/content/library.h"
 #include "engine/render/view.h"
@@ -9,8 +10,6 @@
 namespace Backend {
 namespace {
 
-// A band stays in the processor's cache while everything in it is painted.
-constexpr int BAND_ROWS = 24;
 constexpr int PIXELS_PER_THREAD = 400'000;
 
 }  // namespace
@@ -27,11 +26,8 @@ void Painter::Paint(const Engine::DrawList& list, const Surface& target) {
 
   const uint32_t background = Engine::Texture::Pack(list.background) | 0xff000000;
   const int bands = (target.height + BAND_ROWS - 1) / BAND_ROWS;
-  workers.ForEach(bands, target.width * target.height / PIXELS_PER_THREAD, [&](int band) {
-    const int firstRow = band * BAND_ROWS, endRow = std::min(firstRow + BAND_ROWS, target.height);
-    for (int row = firstRow; row < endRow; ++row) std::fill_n(target.Row(row), target.width, background);
-    for (const Shape& shape : shapes) shape.Paint(target, firstRow, endRow);
-  });
+  workers.ForEach(bands, target.width * target.height / PIXELS_PER_THREAD,
+                  [&](int band) { PaintBand(shapes, background, target, band * BAND_ROWS); });
 
   typesetter.EndPicture();
   sprites.EndPicture();

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "backend/paint/span.h"
-
 namespace Backend {
 namespace {
 
@@ -32,7 +30,9 @@ double SignedArea(const Corner& a, const Corner& b, const Corner& c) {
 
 // The first pixel whose centre is at or after `x`.
 int PixelFrom(double x, int low, int high) {
-  return static_cast<int>(std::ceil(std::clamp<double>(x - 0.5, low, high)));
+  const double within = std::min<double>(std::max<double>(x - 0.5, low), high);
+  const int whole = static_cast<int>(within);
+  return whole + (whole < within);
 }
 
 }  // namespace
@@ -50,9 +50,11 @@ std::optional<Shape> Shape::From(const Quad& quad, glm::ivec2 pictureSize) {
   high = glm::min(high + 1.f, quad.clip.max);
 
   Shape shape;
-  shape.min = {PixelFrom(low.x, 0, pictureSize.x), PixelFrom(low.y, 0, pictureSize.y)};
-  shape.max = {PixelFrom(high.x, 0, pictureSize.x), PixelFrom(high.y, 0, pictureSize.y)};
-  if (!shows || shape.min.x >= shape.max.x || shape.min.y >= shape.max.y || !shape.FitPlanes(quad)) return {};
+  shape.box.min = {PixelFrom(low.x, 0, pictureSize.x), PixelFrom(low.y, 0, pictureSize.y)};
+  shape.box.max = {PixelFrom(high.x, 0, pictureSize.x), PixelFrom(high.y, 0, pictureSize.y)};
+  if (!shows || shape.box.min.x >= shape.box.max.x || shape.box.min.y >= shape.box.max.y ||
+      !shape.FitPlanes(quad))
+    return {};
   shape.FitEdges(quad);
   shape.window = quad.window;
   shape.repeatX = quad.repeatX;
@@ -89,6 +91,8 @@ bool Shape::FitPlanes(const Quad& quad) {
   tint[1] = fit([&](const Corner& corner) { return corner.color.g * alpha(corner); });
   tint[2] = fit([&](const Corner& corner) { return corner.color.b * alpha(corner); });
   if (quad.blend == Engine::Blend::Normal) tint[3] = fit(alpha);
+  opaqueTint = quad.blend == Engine::Blend::Normal &&
+               std::ranges::all_of(quad.corners, [](const Corner& corner) { return corner.color.a >= 1; });
   gradient = std::ranges::any_of(tint, [](const Plane& channel) { return channel.perX != 0; });
   return true;
 }
@@ -142,22 +146,53 @@ void Shape::Show(Mipmap& shown) {
   if (!perspective) level = &shown.Level(Shrink(0, 0));
 }
 
-void Shape::Paint(const Surface& target, int firstRow, int endRow) const {
-  for (int row = std::max(firstRow, min.y); row < std::min(endRow, max.y); ++row) PaintRow(target, row);
+std::pair<double, double> Shape::Plane::Over(const PixelBox& area) const {
+  const double middle = At((area.min.x + area.max.x) / 2.0, (area.min.y + area.max.y) / 2.0);
+  const double reach =
+      (std::abs(perX) * (area.max.x - area.min.x - 1) + std::abs(perY) * (area.max.y - area.min.y - 1)) / 2;
+  return {middle - reach, middle + reach};
 }
 
-void Shape::PaintRow(const Surface& target, int row) const {
-  const double y = row + 0.5;
-  int begin = min.x, end = max.x, solidBegin = min.x, solidEnd = max.x;
+Cover Shape::CoverOf(const PixelBox& area) const {
+  const Cover cover = !picture ? Cover::Opaque : perspective ? Cover::Mixed : PictureCover(area);
+  if (cover != Cover::Opaque) return cover;
+  const bool fills =
+      opaqueTint && glm::max(area.min, box.min) == area.min && glm::min(area.max, box.max) == area.max &&
+      std::ranges::all_of(edges, [&](const Edge& edge) { return edge.inside.Over(area).first > edge.blur; });
+  return fills ? Cover::Opaque : Cover::Mixed;
+}
+
+Cover Shape::PictureCover(const PixelBox& area) const {
+  glm::ivec2 low, high;
+  const auto findTexels = [&](int axis, const Plane& across, bool repeat, int texels) {
+    const double start = window.min[axis] * texels, length = window.Size()[axis] * texels;
+    auto [from, to] = across.Over(area);
+    if (repeat) {
+      to -= std::floor(from);
+      from -= std::floor(from);
+    }
+    const bool wraps = repeat && (from * length < 1 || (1 - to) * length < 1);
+    // Filtering reaches one texel further.
+    low[axis] = static_cast<int>(start + (wraps ? 0 : std::clamp(from, 0.0, 1.0)) * length) - 1;
+    high[axis] = static_cast<int>(start + (wraps ? 1 : std::clamp(to, 0.0, 1.0)) * length) + 1;
+  };
+  findTexels(0, u, repeatX, level->View().width);
+  findTexels(1, v, repeatY, level->View().height);
+  return level->CoverOf(low, high);
+}
+
+int Shape::Trim(int row, const PixelBox& area, Span& span) const {
+  int begin = area.min.x, end = area.max.x, solidBegin = begin, solidEnd = end;
   for (const auto& [inside, blur] : edges) {
-    const double atLeft = inside.At(0, y);
+    const double atLeft = inside.At(0, row + 0.5);
     if (inside.perX == 0) {
-      if (atLeft < -blur) return;
-      if (atLeft < blur) solidEnd = min.x;
+      if (atLeft < -blur) end = begin;
+      if (atLeft < blur) solidEnd = begin;
       continue;
     }
-    const int touched = PixelFrom((-blur - atLeft) / inside.perX, min.x, max.x);
-    const int covered = blur > 0 ? PixelFrom((blur - atLeft) / inside.perX, min.x, max.x) : touched;
+    const double run = 1 / inside.perX;
+    const int touched = PixelFrom((-blur - atLeft) * run, area.min.x, area.max.x);
+    const int covered = PixelFrom((blur - atLeft) * run, area.min.x, area.max.x);
     if (inside.perX > 0) {
       begin = std::max(begin, touched);
       solidBegin = std::max(solidBegin, covered);
@@ -166,31 +201,40 @@ void Shape::PaintRow(const Surface& target, int row) const {
       solidEnd = std::min(solidEnd, covered);
     }
   }
-  if (begin >= end) return;
-
-  const double x = begin + 0.5;
-  const auto ramp = [&](const Plane& plane, double offset = 0) {
-    return Ramp{static_cast<float>(plane.At(x, y) + offset), static_cast<float>(plane.perX)};
-  };
-  Span span;
-  span.target = target.Row(row) + begin;
   span.length = end - begin;
   span.solidBegin = solidBegin - begin;
-  span.solidEnd = solidEnd - begin;
+  span.solidEnd = std::min(solidEnd, end) - begin;
+  return begin;
+}
+
+void Shape::Paint(const Surface& target, const PixelBox& area) const {
+  const PixelBox shared{glm::max(area.min, box.min), glm::min(area.max, box.max)};
+  Span span;
   span.gradient = gradient;
-  for (int i = 0; i < 4; ++i) {
-    span.tint[i] = ramp(tint[i]);
-    span.edges[i] = edges[i].blur > 0 ? ramp(edges[i].inside, edges[i].blur) : Ramp{1, 0};
+  for (int row = shared.min.y; row < shared.max.y; ++row) {
+    const int begin = Trim(row, shared, span);
+    if (span.length <= 0) continue;
+    span.target = target.Row(row) + begin;
+    span.room = target.width - begin;
+
+    const double x = begin + 0.5, y = row + 0.5;
+    const auto ramp = [&](const Plane& plane, double offset = 0) {
+      return Ramp{static_cast<float>(plane.At(x, y) + offset), static_cast<float>(plane.perX)};
+    };
+    for (int i = 0; i < 4; ++i) {
+      span.tint[i] = ramp(tint[i]);
+      span.edges[i] = edges[i].blur > 0 ? ramp(edges[i].inside, edges[i].blur) : Ramp{1, 0};
+    }
+    if (picture) {
+      span.image = level ? level : &picture->Level(Shrink(x + span.length / 2.0, y));
+      const glm::vec2 texels(span.image->View().width, span.image->View().height);
+      const glm::vec2 start = window.min * texels, length = window.Size() * texels;
+      span.x = {ramp(u), start.x, length.x, repeatX};
+      span.y = {ramp(v), start.y, length.y, repeatY};
+      span.divisor = ramp(divisor);
+    }
+    PaintSpan(span);
   }
-  if (picture) {
-    span.image = level ? level : &picture->Level(Shrink((begin + end) / 2.0, y));
-    const glm::vec2 texels(span.image->View().width, span.image->View().height);
-    const glm::vec2 start = window.min * texels, length = (window.max - window.min) * texels;
-    span.x = {ramp(u), start.x, length.x, repeatX};
-    span.y = {ramp(v), start.y, length.y, repeatY};
-    span.divisor = ramp(divisor);
-  }
-  PaintSpan(span);
 }
 
 }  // namespace Backend

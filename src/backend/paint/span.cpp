@@ -10,6 +10,8 @@ namespace Backend {
 namespace {
 
 constexpr int LANES = 8;
+constexpr int BATCH =
+    64;  // Pixels whose texels are found before any is read, so that the reads need not wait.
 using Floats [[gnu::vector_size(32)]] = float;
 using Ints [[gnu::vector_size(32)]] = int32_t;
 using Words [[gnu::vector_size(32)]] = uint16_t;
@@ -41,9 +43,8 @@ struct Wide {
   return loaded;
 }
 
-[[gnu::always_inline]] inline bool AllClear(Ints pixels) {
-  const auto pairs = Longs(pixels);
-  return (pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0;
+[[gnu::always_inline]] inline void Store(uint32_t* target, Ints pixels) {
+  std::memcpy(target, &pixels, sizeof pixels);
 }
 
 [[gnu::always_inline]] inline Wide Mix(Wide from, Wide to, Words weight) {
@@ -103,77 +104,49 @@ struct Neighbours {
   return pair;
 }
 
-[[gnu::always_inline]] inline Neighbours Gather(const uint32_t* row, Ints at) {
-  const auto a =
-      Ints(Longs{LoadPair(row + at[0]), LoadPair(row + at[1]), LoadPair(row + at[4]), LoadPair(row + at[5])});
-  const auto b =
-      Ints(Longs{LoadPair(row + at[2]), LoadPair(row + at[3]), LoadPair(row + at[6]), LoadPair(row + at[7])});
-  return {__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
-          __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15)};
+[[gnu::always_inline]] inline Neighbours Gather(const uint32_t* pixels, const uint32_t* at) {
+  const auto a = Ints(Longs{LoadPair(pixels + at[0]), LoadPair(pixels + at[1]), LoadPair(pixels + at[4]),
+                            LoadPair(pixels + at[5])});
+  const auto b = Ints(Longs{LoadPair(pixels + at[2]), LoadPair(pixels + at[3]), LoadPair(pixels + at[6]),
+                            LoadPair(pixels + at[7])});
+  return {Ints(__builtin_shufflevector(Floats(a), Floats(b), 0, 2, 8, 10, 4, 6, 12, 14)),
+          Ints(__builtin_shufflevector(Floats(a), Floats(b), 1, 3, 9, 11, 5, 7, 13, 15))};
 }
 
-// Reads a span's image with bilinear filtering. `LEVEL` spans keep to one row of it and have no perspective.
-template <bool LEVEL>
-class Sampler {
- public:
-  [[gnu::always_inline]] explicit Sampler(const Span& span)
-      : image(span.image->View()),
-        u(span.x.at),
-        v(span.y.at),
-        divisor(span.divisor),
-        columns(span.x, image.width),
-        rows(span.y, image.height),
-        firstY(rows(Floats{} + v.start)),
-        texelToAPixel(LEVEL && std::abs(u.step * span.x.windowLength - 1) < 0.01f) {}
+[[gnu::always_inline]] inline Words Fraction(Ints fixed) { return Pair(fixed & 0xff, fixed & 0xff); }
 
-  int FirstRow() const { return firstY[0] >> 8; }
+[[gnu::always_inline]] inline Wide Bilinear(Neighbours above, Neighbours below, Words right, Words down) {
+  return Mix(Mix(Widen(above.left), Widen(above.right), right),
+             Mix(Widen(below.left), Widen(below.right), right), down);
+}
 
-  // False when all eight are clear.
-  [[gnu::always_inline]] bool Read(Floats x, Wide& colors) const {
-    Ints fixedX, fixedY, at;
-    const uint32_t* row = image.pixels;
-    if constexpr (LEVEL) {
-      fixedX = columns(At(u, x));
-      fixedY = firstY;
-      row = image.Row(FirstRow());
-      at = fixedX >> 8;
-    } else {
-      const Floats depth = 1 / At(divisor, x);
-      fixedX = columns(At(u, x) * depth);
-      fixedY = rows(At(v, x) * depth);
-      at = (fixedY >> 8) * image.stride + (fixedX >> 8);
-    }
-
-    Neighbours above, below;
-    if (texelToAPixel && at[LANES - 1] - at[0] == LANES - 1) {
-      row += at[0];
-      above = {Load(row), Load(row + 1)};
-      below = {Load(row + image.stride), Load(row + image.stride + 1)};
-    } else {
-      above = Gather(row, at);
-      below = Gather(row + image.stride, at);
-    }
-    if (AllClear(above.left | above.right | below.left | below.right)) return false;
-
-    const Words right = Pair(fixedX & 0xff, fixedX & 0xff);
-    colors = Mix(Mix(Widen(above.left), Widen(above.right), right),
-                 Mix(Widen(below.left), Widen(below.right), right), Pair(fixedY & 0xff, fixedY & 0xff));
-    return true;
-  }
-
- private:
-  Pixels image;
-  Ramp u, v, divisor;
-  Addresser columns, rows;
-  Ints firstY;
-  bool texelToAPixel;
-};
+// The three sources of colour. `Read` gives the eight pixels that start `offset` into the batch.
 
 struct PlainColor {
-  [[gnu::always_inline]] bool Read(Floats, Wide& colors) const {
-    colors = Widen(Ints{} - 1);
-    return true;
+  [[gnu::always_inline]] Wide Read(int) const { return Widen(Ints{} - 1); }
+};
+
+// Texels that lie side by side, one to a pixel, as those of backdrops and lettering do.
+struct TexelRun {
+  [[gnu::always_inline]] Wide Read(int offset) const {
+    const uint32_t *above = first + offset, *below = above + stride;
+    return Bilinear({Load(above), Load(above + 1)}, {Load(below), Load(below + 1)}, right, down);
   }
+
+  const uint32_t* first;
+  int stride;
+  Words right, down;
+};
+
+struct ScatteredTexels {
+  [[gnu::always_inline]] Wide Read(int offset) const {
+    return Bilinear(Gather(image.pixels, at + offset), Gather(image.Row(1), at + offset),
+                    right[offset / LANES], down[offset / LANES]);
+  }
+
+  Pixels image;
+  uint32_t at[BATCH];
+  Words right[BATCH / LANES], down[BATCH / LANES];
 };
 
 // Adding opposite edges, rather than multiplying them, gives a line thinner than a pixel its true weight.
@@ -189,33 +162,42 @@ struct PlainColor {
   return {Pair(channels[2], channels[0]), Pair(channels[1], channels[3])};
 }
 
-[[gnu::always_inline]] inline void Paint(const Span& span, const auto& source) {
-  const Floats whole = Floats{} + 1;
-  const Wide evenTint = Tint(span, Floats{}, whole);
-  uint32_t* const target = span.target;
-  const int length = span.length;
-  const int evenBegin = span.solidBegin;
-  const int evenEnd = span.gradient ? 0 : span.solidEnd;
+// Tints colours and blends them into a span's pixels.
+class Blender {
+ public:
+  [[gnu::always_inline]] explicit Blender(const Span& span)
+      : span(span),
+        evenTint(Tint(span, Floats{}, Floats{} + 1)),
+        white(std::ranges::all_of(span.tint, [](Ramp channel) { return channel.start == 1; })) {}
 
-  Floats x = LANE_NUMBERS;
-  for (int first = 0; first < length; first += LANES, x += LANES) {
-    Wide colors;
-    if (!source.Read(x, colors)) continue;
-    const bool even = first >= evenBegin && first + LANES <= evenEnd;
-    colors = Multiply(colors, even ? evenTint : Tint(span, x, Coverage(span, x)));
+  [[gnu::always_inline]] void Paint(int begin, int end, const auto& source) const {
+    uint32_t* const target = span.target;
+    const int evenBegin = span.solidBegin, evenEnd = span.gradient ? 0 : span.solidEnd;
+    for (int first = begin; first < end; first += LANES) {
+      Wide colors = source.Read(first - begin);
+      if (first < evenBegin || first + LANES > evenEnd) {
+        const Floats x = LANE_NUMBERS + static_cast<float>(first);
+        colors = Multiply(colors, Tint(span, x, x < static_cast<float>(end) ? Coverage(span, x) : 0));
+      } else if (!white) {
+        colors = Multiply(colors, evenTint);
+      }
 
-    if (first + LANES <= length) {
-      const Ints painted = Over(colors, Load(target + first));
-      std::memcpy(target + first, &painted, sizeof painted);
-    } else {
-      uint32_t tail[LANES] = {};
-      std::copy(target + first, target + length, tail);
-      const Ints painted = Over(colors, Load(tail));
-      std::memcpy(tail, &painted, sizeof painted);
-      std::copy_n(tail, length - first, target + first);
+      if (first + LANES <= span.room) {
+        Store(target + first, Over(colors, Load(target + first)));
+      } else {
+        uint32_t tail[LANES] = {};
+        std::copy(target + first, target + end, tail);
+        Store(tail, Over(colors, Load(tail)));
+        std::copy_n(tail, end - first, target + first);
+      }
     }
   }
-}
+
+ private:
+  const Span& span;
+  Wide evenTint;
+  bool white;
+};
 
 }  // namespace
 
@@ -223,14 +205,39 @@ struct PlainColor {
 [[gnu::target_clones("avx2", "default")]]
 #endif
 void PaintSpan(const Span& span) {
-  if (!span.image) {
-    Paint(span, PlainColor{});
-  } else if (span.y.at.step == 0 && span.divisor.step == 0 && span.divisor.start == 1) {
-    const Sampler<true> sampler(span);
-    const int row = sampler.FirstRow();
-    if (!span.image->IsRowClear(row) || !span.image->IsRowClear(row + 1)) Paint(span, sampler);
-  } else {
-    Paint(span, Sampler<false>(span));
+  const Blender blender(span);
+  if (!span.image) return blender.Paint(0, span.length, PlainColor{});
+
+  ScatteredTexels scattered;
+  const Pixels image = scattered.image = span.image->View();
+  const Addresser columns(span.x, image.width), rows(span.y, image.height);
+  const bool flat = span.divisor.step == 0 && span.divisor.start == 1;
+  const bool texelToAPixel =
+      flat && span.y.at.step == 0 && std::abs(span.x.at.step * span.x.windowLength - 1) < 0.002f;
+
+  for (int begin = 0; begin < span.length; begin += BATCH) {
+    const int end = std::min(begin + BATCH, span.length);
+    if (texelToAPixel) {
+      const int last = end - begin - 1;
+      const Ints ends =
+          columns(At(span.x.at, Floats{0, static_cast<float>(last)} + static_cast<float>(begin)));
+      const Ints y = rows(Floats{} + span.y.at.start);
+      // Otherwise the batch meets an edge of the window.
+      if (std::abs(ends[1] - ends[0] - last * ONE) < ONE / 8) {
+        const uint32_t* first = image.Row(y[0] / ONE) + ends[0] / ONE;
+        blender.Paint(begin, end, TexelRun{first, image.stride, Fraction(Ints{} + ends[0]), Fraction(y)});
+        continue;
+      }
+    }
+    for (int offset = 0; offset < end - begin; offset += LANES) {
+      const Floats x = LANE_NUMBERS + static_cast<float>(begin + offset);
+      const Floats depth = flat ? Floats{} + 1 : 1 / At(span.divisor, x);
+      const Ints fixedX = columns(At(span.x.at, x) * depth), fixedY = rows(At(span.y.at, x) * depth);
+      Store(scattered.at + offset, (fixedY >> 8) * image.stride + (fixedX >> 8));
+      scattered.right[offset / LANES] = Fraction(fixedX);
+      scattered.down[offset / LANES] = Fraction(fixedY);
+    }
+    blender.Paint(begin, end, scattered);
   }
 }
 

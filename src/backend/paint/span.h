@@ -25,6 +25,7 @@ struct TexelAxis {
 struct Span {
   uint32_t* target = nullptr;
   int length = 0;
+  int room = 0;  // Pixels to the end of the row, which may be read and written back as they were.
 
   const Image* image = nullptr;  // Plain colour without one.
   TexelAxis x, y;
