@@ -1,0 +1,194 @@
+// The everyday states of the character controller.
+#include "controller/character_controller.h"
+
+using Engine::Vec2;
+using Listener = KzCharacterEventListener;
+
+namespace {
+
+// Standing up is tested with a slightly smaller box, so that a wall at the character's side does not count.
+constexpr float HEADROOM_BOX_SHARE = 0.9f;
+
+}  // namespace
+
+void KzCharacterController::Fsm::OnStateUpdate(Event event, StateId state) {
+  switch (static_cast<State>(state)) {
+    // clang-format off
+    case State::Standard: return m_controller.StateStandard(event);
+    case State::Crouch: return m_controller.StateCrouch(event);
+    case State::WallJump: return m_controller.StateWallJump(event);
+    case State::WallJumpInAir: return m_controller.StateWallJumpInAir(event);
+    case State::Attack: return m_controller.StateAttack(event);
+    case State::Glide: return m_controller.StateGlide(event);
+    case State::WallSlide: return m_controller.StateWallSlide(event);
+    case State::Shift: return m_controller.StateShift(event);
+    case State::Slide: return m_controller.StateSlide(event);
+    case State::Hover: return m_controller.StateHover(event);
+    case State::Punch: return m_controller.StatePunch(event);
+    case State::Die: return m_controller.StateDie(event);
+    case State::Dead: return;
+      // clang-format on
+  }
+}
+
+void KzCharacterController::StateStandard(Event event) {
+  if (event == Event::eUpdate) {
+    ApplyGravity();
+    HandleCrouch();
+    HandleHorizontalMove();
+    HandleGlide();
+    HandleWallSlide();
+    HandleWallJump();
+    HandleJump();
+    HandleAttack();
+    HandleShift();
+    HandleAutoRotate();
+    if (!IsNewStateRequested()) HandleStandardAnimation();
+  } else if (event == Event::eLeave) {
+    SetAnimSpeed(1);
+    m_curAnimId = AnimId::empty;
+  }
+}
+
+void KzCharacterController::StateCrouch(Event event) {
+  if (event == Event::eEnter) {
+    ShrinkBox();
+    PlayAnim(m_animations.m_crouch, GetPreviousState() == State::Attack ? 1 : 0);
+    Notify(&Listener::OnCrouchStart);
+  } else if (event == Event::eUpdate) {
+    ApplyGravity();
+    HandleCrouch();
+    HandleHorizontalMove();
+    HandleJump();
+    HandleAttack();
+    if (m_basic.m_enableCrouchedRotate) HandleAutoRotate();
+  } else {
+    RestoreBox();
+    Notify(&Listener::OnCrouchEnd);
+  }
+}
+
+void KzCharacterController::StateGlide(Event event) {
+  if (event == Event::eEnter) {
+    ++m_glideCount;
+    m_animAirTime = m_animations.m_minAirTime;
+    PlayAnim(m_animations.m_glide);
+    Notify(&Listener::OnGlideStart);
+  } else if (event == Event::eUpdate) {
+    if (StateTime() >= m_glide.m_maxDuration || m_onGround) SetState(State::Standard);
+    RunFreeRules();
+  } else {
+    Notify(&Listener::OnGlideEnd);
+  }
+}
+
+// A slide and a punch last a single update, but their animations play on while the character runs.
+void KzCharacterController::StateSlide(Event event) {
+  if (event == Event::eEnter) {
+    StartAnim(AnimId::slide, m_animations.m_slide);
+    Notify(&Listener::OnSlideStart);
+  } else {
+    SetState(State::Standard);
+    if (event == Event::eUpdate) RunFreeRules();
+  }
+}
+
+void KzCharacterController::StatePunch(Event event) {
+  if (event == Event::eEnter) {
+    StartAnim(AnimId::punch, m_animations.m_punch);
+    Notify(&Listener::OnPunchStart);
+  } else {
+    SetState(State::Standard);
+    event == Event::eUpdate ? RunFreeRules() : Notify(&Listener::OnPunchEnd);
+  }
+}
+
+void KzCharacterController::StateHover(Event event) {
+  if (event == Event::eEnter) {
+    StartAnim(AnimId::hover, m_animations.m_hover);
+    Notify(&Listener::OnHoverStart);
+  } else if (event == Event::eUpdate) {
+    HandleHorizontalMove();
+    HandleAutoRotate();
+  } else {
+    SetState(State::Standard);
+    Notify(&Listener::OnHoverEnd);
+  }
+}
+
+void KzCharacterController::StateDie(Event event) {
+  if (event == Event::eUpdate) return SetState(State::Dead);
+  StartAnim(AnimId::dead, m_animations.m_dead);
+}
+
+void KzCharacterController::RunFreeRules() {
+  ApplyGravity();
+  HandleHorizontalMove();
+  HandleWallSlide();
+  HandleWallJump();
+  HandleJump();
+  HandleAttack();
+  HandleShift();
+  HandleAutoRotate();
+}
+
+void KzCharacterController::HandleGlide() {
+  if (!m_glide.m_enabled || IsNewStateRequested() || m_onGround) return;
+  const bool wanted = m_glideCount == 0 ? m_glide.m_button.GetButton() : m_glide.m_button.GetButtonDown();
+  if (wanted && m_glideCount < m_glide.m_maxCount && m_airTime >= m_glide.m_minAirTimeBeforeGlide) {
+    SetState(State::Glide);
+  }
+}
+
+void KzCharacterController::HandleCrouch() {
+  if (IsNewStateRequested() || m_animations.m_crouch.empty()) return;
+  m_needUncrouch = false;
+  if (ducking) {
+    if (m_onGround) Crouch();
+  } else if (IsCrouched()) {
+    m_needUncrouch = !CanUncrouch();
+    if (!m_needUncrouch) Uncrouch();
+  }
+}
+
+void KzCharacterController::Crouch() {
+  if (!IsCrouched()) SetState(State::Crouch);
+}
+
+void KzCharacterController::Uncrouch() {
+  if (IsCrouched()) SetState(State::Standard);
+}
+
+// The box follows the state, not the request for it, which another may yet replace.
+void KzCharacterController::ShrinkBox() {
+  Engine::BoxCollider& box = m_motor->GetBoxCollider();
+  m_standingBox = BoxShape{box.Size(), box.Offset()};
+  const Vec2 scale(1, m_basic.m_crouchSizePercent);
+  const Vec2 bottom(0, box.Offset().y - box.Size().y / 2);
+  box.SetSize(box.Size() * scale);
+  box.SetOffset(bottom + (box.Offset() - bottom) * scale);
+  m_motor->m_scale = scale;
+  m_motor->m_scaleOffset = bottom;
+}
+
+void KzCharacterController::RestoreBox() {
+  Engine::BoxCollider& box = m_motor->GetBoxCollider();
+  box.SetSize(m_standingBox->size);
+  box.SetOffset(m_standingBox->offset);
+  m_standingBox.reset();
+  m_motor->m_scale = {1, 1};
+  m_motor->m_scaleOffset = {};
+}
+
+bool KzCharacterController::CanUncrouch() const {
+  const Engine::BoxCollider& box = m_motor->GetBoxCollider();
+  const BoxShape standing = m_standingBox.value_or(BoxShape{box.Size(), box.Offset()});
+  const Vec2 half = box.Size() * (HEADROOM_BOX_SHARE / 2);
+  const Vec2 from = Object().ToWorld(box.Offset() + Vec2(-half.x, half.y));
+  const Vec2 to = Object().ToWorld(standing.offset + Vec2(half.x, standing.size.y / 2));
+
+  std::array<Engine::Collider*, KzCharacterMotor::MAX_HITS> buffer;
+  const auto overhead =
+      Engine::Physics().OverlapBox({glm::min(from, to), glm::max(from, to)}, m_motor->m_rayLayer, buffer);
+  return std::ranges::none_of(overhead, [&](const auto* other) { return m_motor->CanBeBlockedBy(*other); });
+}

@@ -1,0 +1,87 @@
+#include "controller/railings.h"
+
+#include "controller/character_controller.h"
+#include "controller/package_settings.h"
+
+using Engine::Vec2;
+
+namespace {
+
+// How far a box extends in one of the four directions.
+float Extent(const Engine::Rect& box, Vec2 side) {
+  return std::max(glm::dot(box.min, side), glm::dot(box.max, side));
+}
+
+}  // namespace
+
+void KzRailings::Describe(Engine::Schema<KzRailings>& schema) {
+  schema.Inherit<KzClimbable>()
+      .Order(KzOrder::HOLDER)
+      .Field("bornReady", &KzRailings::bornReady)
+      .Field("m_maxMoveTolerance", &KzRailings::m_maxMoveTolerance);
+}
+
+void KzRailings::OnStart() {
+  KzClimbable::OnStart();
+  if (bornReady) Ready();
+}
+
+void KzRailings::Ready() {
+  m_boxes.clear();
+  for (const auto& box : Object().GetAll<Engine::BoxCollider>()) m_boxes.push_back(WorldBox(*box));
+}
+
+const KzClimbSettings& KzRailings::PlayerSettings() const { return m_player->m_railings; }
+
+bool KzRailings::CanCatch(const Engine::Rect& hero) const {
+  return std::ranges::any_of(
+      m_boxes, [&](const Box& box) { return box.Contains(hero.min) && box.Contains(hero.max); });
+}
+
+void KzRailings::OnCaught() {
+  m_player->GetMotor().m_velocity = {};
+  m_player->Notify(&KzCharacterEventListener::OnRailingsCatch, *this);
+}
+
+void KzRailings::Climb() {
+  const Settings& settings = GetSettings();
+  const auto steer = [&](float speed, const KzInputJoystick& axis) {
+    return KzInputJoystick::Update(speed, settings.m_maxSpeed * axis.GetValue(), true,
+                                   settings.m_acceleration, settings.m_deceleration, DeltaTime());
+  };
+  Vec2& velocity = m_player->GetMotor().m_velocity;
+  velocity = {steer(velocity.x, m_player->m_inputs.m_axisX), steer(velocity.y, m_player->m_inputs.m_axisY)};
+  velocity = Engine::MoveTowards(Vec2(), velocity, settings.m_maxSpeed);
+  HandleExit();
+}
+
+void KzRailings::HandleExit() {
+  const std::pair<Vec2, bool> edges[] = {
+      {{0, 1}, false}, {{0, -1}, m_canExitDown}, {{1, 0}, m_canExitRight}, {{-1, 0}, m_canExitLeft}};
+  Vec2& velocity = m_player->GetMotor().m_velocity;
+  for (const auto& [side, open] : edges) {
+    const std::optional<float> limit = ComputeMaxMove(side);
+    if (!limit) return ReleaseControl(false);
+    const float speed = glm::dot(velocity, side);
+    if (speed <= *limit) continue;
+    if (open && speed > 0) return ReleaseControl(false);
+    velocity += side * (*limit - speed);
+  }
+}
+
+std::optional<float> KzRailings::ComputeMaxMove(Vec2 side) const {
+  const Engine::Rect hero = ComputeHeroBox();
+  const Vec2 across(side.y, side.x);
+  std::optional<float> most;
+  for (const Box& box : m_boxes) {
+    const auto room = [&](Vec2 toward) { return Extent(box, toward) - Extent(hero, toward); };
+    if (std::min({room(across), room(-across), room(-side)}) < -m_maxMoveTolerance) continue;
+    const float speed = room(side) / DeltaTime();
+    most = std::max(most.value_or(speed), speed);
+  }
+  return most;
+}
+
+void KzRailings::OnReleased() { m_player->Notify(&KzCharacterEventListener::OnRailingsRelease, *this); }
+
+Vec2 KzRailings::AnimatedVelocity() const { return m_player->GetVelocity(); }

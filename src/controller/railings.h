@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "controller/climbable.h"
+
+// Catches a character that is wholly inside one of its boxes, and lets it climb about them in any direction.
+class KzRailings final : public KzClimbable {
+ public:
+  using Box = Engine::Rect;
+
+  static void Describe(Engine::Schema<KzRailings>& schema);
+
+  void Ready() override;
+  bool IsInside() const { return m_player && CanCatch(ComputeHeroBox()); }
+
+ private:
+  void OnStart() override;
+
+  std::string_view Kind() const override { return "Railings"; }
+  const Settings& PlayerSettings() const override;
+  bool CanCatch(const Engine::Rect& hero) const override;
+  void OnCaught() override;
+  void Climb() override;
+  void OnReleased() override;
+  Engine::Vec2 AnimatedVelocity() const override;
+
+  void HandleExit();
+  // How fast the character may go toward one side without leaving the boxes; nothing once it is outside them
+  // all.
+  std::optional<float> ComputeMaxMove(Engine::Vec2 side) const;
+
+  bool bornReady = false;
+  float m_maxMoveTolerance = 0.1f;
+
+  std::vector<Box> m_boxes;
+};
