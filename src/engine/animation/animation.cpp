@@ -45,6 +45,7 @@ class Loader {
       for (const Node& transition : transitions.Items()) ReadTransition(transition);
     }
     for (size_t i = 0; i < definitions.size(); ++i) ReadState(i);
+    for (size_t i = 0; i < definitions.size(); ++i) CompleteVariant(i);
     return std::move(animation);
   }
 
@@ -103,6 +104,25 @@ class Loader {
       }
     }
     std::ranges::stable_sort(state.events, {}, &Animation::Event::time);
+  }
+
+  // "Run@board" takes its timing, and the tracks that it lacks, from "Run".
+  void CompleteVariant(size_t index) {
+    Animation::State& variant = animation.states[index];
+    const size_t split = variant.name.find('@');
+    if (split == std::string::npos) return;
+    definitions[index].AllowKeys({"tracks"});
+    Animation::State& plain = animation.states[RequireIndex(
+        animation.states, "state", variant.name.substr(0, split), definitions[index])];
+    plain.variants[variant.name.substr(split + 1)] = index;
+    variant.length = plain.length;
+    variant.blend = plain.blend;
+    variant.loop = plain.loop;
+    variant.smooth = plain.smooth;
+    for (const Animation::Track& track : plain.tracks) {
+      if (std::ranges::count(variant.tracks, track.channel, &Animation::Track::channel) == 0)
+        variant.tracks.push_back(track);
+    }
   }
 
   size_t ChannelOf(const Node& target) {

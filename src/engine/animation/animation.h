@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ struct Animation {
     bool loop = false, smooth = true;
     std::vector<Track> tracks;
     std::vector<Event> events;
+    std::map<std::string, size_t, std::less<>> variants;  // The states that lend it their tracks.
   };
 
   struct Parameter {

@@ -114,7 +114,17 @@ void Animator::Enter(size_t newState, double newProgress) {
   progress = newProgress;
   justEntered = true;
   ++entries;
-  rig->Enter(state);
+  ShowState();
+}
+
+void Animator::SetVariant(std::string_view name) {
+  if (std::exchange(variant, name) != name) ShowState();
+}
+
+void Animator::ShowState() {
+  const auto& variants = animation->states[state].variants;
+  const auto found = variants.find(variant);
+  rig->Enter(found == variants.end() ? state : found->second);
 }
 
 void Animator::Advance() {

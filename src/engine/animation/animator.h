@@ -47,6 +47,8 @@ class Animator final : public Component {
   bool InState(std::string_view name) const { return StateName() == name; }
   // Lengths of the clip played since the state was entered; it goes on past 1.
   float NormalisedTime() const { return static_cast<float>(progress); }
+  // From now on a state shows the tracks of "<state>@<name>" where there is one. Its logic stays its own.
+  void SetVariant(std::string_view name);
 
   float speed = 1;
 
@@ -61,11 +63,13 @@ class Animator final : public Component {
   void Advance();
   void Restart();
   void Enter(size_t newState, double newProgress);
+  void ShowState();
   void FollowTransition();
   void SendEvents(double from, double to);
 
   Node animationName;
   Node startState;
+  std::string variant;
   float startTime = 0;
   std::shared_ptr<const Animation> animation;
   std::unique_ptr<Rig> rig;

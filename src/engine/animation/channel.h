@@ -19,6 +19,7 @@ class Channel {
 
   // Whether values in between two keys make sense.
   bool Glides() const { return kind < Kind::Active; }
+  bool Turns() const { return kind == Kind::Angle; }
   Value Parse(const Node& node, Reader& reader) const;
   // Notes the present value as the one to return to.
   void Rest();

@@ -43,6 +43,10 @@ void Rig::Pose(float clipTime, float deltaTime) {
     if (track.size() < 2 && !entering && !blending) continue;
     const bool glides = slot.channel.Glides();
     Channel::Value value = track.empty() ? slot.channel.Resting() : Sample(track, clipTime, glides, playing);
+    if (entering && slot.channel.Turns()) {
+      // The short way round, so that a somersault is not unwound.
+      slot.blendFrom.numbers.x = value.numbers.x + DeltaAngle(value.numbers.x, slot.blendFrom.numbers.x);
+    }
     if (blending && glides)
       value.numbers = Lerp(value.numbers, slot.blendFrom.numbers, blendLeft / playing.blend);
     if (std::exchange(slot.shown, value) != value || (entering && !track.empty())) slot.channel.Write(value);
