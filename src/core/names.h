@@ -20,6 +20,7 @@ inline constexpr const char* GROUND = "Ground";
 
 namespace Layers {
 inline constexpr const char* GROUND = "Ground";
+inline constexpr const char* ONE_WAY = "OneWay";
 inline constexpr const char* HELP = "Help";
 }  // namespace Layers
 

@@ -1,3 +1,17 @@
 #include "player/components.h"
 
-void RegisterPlayerComponents([[maybe_unused]] Engine::Registry& registry) {}
+#include "player/adjust_player_position.h"
+#include "player/player.h"
+#include "player/player_bullet.h"
+#include "player/player_events.h"
+#include "player/power_up.h"
+#include "player/power_up_messages.h"
+
+void RegisterPlayerComponents(Engine::Registry& registry) {
+  registry.Add<Vantor::Player>("Vantor::Player")
+      .Add<Vantor::PlayerEvents>("Vantor::PlayerEvents")
+      .Add<Vantor::PowerUp>("Vantor::PowerUp")
+      .Add<Vantor::PowerUpMessages>("Vantor::PowerUpMessages")
+      .Add<Builder::PlayerBullet>("Builder::PlayerBullet")
+      .Add<Builder::AdjustPlayerPosition>("Builder::AdjustPlayerPosition");
+}

@@ -51,6 +51,7 @@ class Player final : public SimplePlayer {
   // Every jump and every landing goes back to this, whatever a speed mode or a bounce made of it.
   static constexpr float GRAVITY = 3400;
   static constexpr int FULL_LIVES = 3;
+  static constexpr Engine::Color FLASH_COLOR{1, 0.6f, 1, 1};
 
   static void Describe(Engine::Schema<Player>& schema);
 
@@ -156,6 +157,8 @@ class Player final : public SimplePlayer {
   // Unlike the base's, these two also start and end the flashing.
   void MakeInvincible();
   void MakeVincible(bool forced);
+  // Makes him vincible unless something still protects him.
+  void ReleaseInvincibility();
   // A grace period, which replaces any earlier one.
   void MakeVincibleAfter(float seconds);
   void Flash();
@@ -234,11 +237,15 @@ class Player final : public SimplePlayer {
   Engine::Routine FreezeFor(float seconds);
   void TrackVerticalDirection();
   void FitStance();
+  bool HasHeadroom() const;
   void FitHitBox(bool low);
+  void Animate();
+  void PlayEffect(std::string_view name);
 
   void ReadKeys();
   void ReadDevelopmentKeys();
   void SteerHover();
+  void SlowHoverDrift();
   void ActOnButtons();
   void PressInTutorial();
   void PressWhileStopped();
@@ -262,22 +269,16 @@ class Player final : public SimplePlayer {
   Engine::Routine UnPunchOut();
   Engine::Routine UnduckSoon();
 
-  // The controller's settings that the speed and jump modes scale.
-  std::vector<float*> SpeedSettings();
-  std::vector<float*> JumpSettings();
-  void RememberNormalSettings();
   void RescaleSettings();
   void PutOn(Vehicle look);
   void SteerByTilt();
 
   void Tint(Engine::Color color);
-  // Makes him vincible unless something still protects him.
-  void ReleaseInvincibility();
   Engine::Routine Grace(float seconds);
   Engine::Routine DieShortly();
   Engine::Routine WaitToRestart(float seconds);
-  Engine::Routine WaitForReposition(bool canContinue, float seconds);
-  Engine::Routine WaitForContinue(bool canContinue, float seconds);
+  Engine::Routine WaitForReposition(float seconds);
+  Engine::Routine WaitForContinue(float seconds);
 
   // Set by the template.
   float slideDelay = 0.75f;  // Counts down while he slides; _slideDelay keeps the template's value.
@@ -293,6 +294,7 @@ class Player final : public SimplePlayer {
   Engine::Ref<PlayerEvents> pe;
   ObjectRef onGround, inAir, sliding, kicking, fireFoot, flashForward, shield;
   Engine::Ref<Engine::BoxCollider> standingBox;
+  Engine::Ref<Engine::Animator> effects;  // Plays over the moves: spawning, landing, being hurt.
   std::vector<Look> sprites;
   std::vector<Limb> renderers;
   bool renderersHidden = false;
@@ -307,7 +309,10 @@ class Player final : public SimplePlayer {
   bool lyingLow = false;
   Engine::Vec2 bodySize, bodyOffset;
 
-  std::vector<std::pair<float*, float>> normalSettings;
+  // The modes scale from these copies, so that going back to normal is exact.
+  KzCharacterController::Settings normalBasic;
+  KzCharacterController::SettingsJump normalJump;
+  KzClimbSettings normalLadder;
   float speedFactor = 1, jumpFactor = 1;
   float minSpeed = 0, maxSpeed = 0;
 

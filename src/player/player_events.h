@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/character_event_listener.h"
+#include "controller/event_listener.h"
 
 namespace Vantor {
 
@@ -27,7 +27,6 @@ class PlayerEvents final : public KzCharacterEventListener {
   float inAirTimer = 0;
 
  private:
-  void OnWake() override;
   void OnStart() override;
   void OnUpdate() override;
   void Hold(Engine::Ref<KzLadder> ladder, Engine::Ref<KzRailings> railings);

@@ -22,6 +22,9 @@ states:
     events: {0: {call: Note, with: windup}, 0.5: {call: Note, with: done}}
     next: Walk
   Dead: {tracks: {Arm.active: false}}
+  Walk@armed: {tracks: {Arm.angle: 30}}
+  Spin: {length: 0.1, tracks: {Arm.angle: [0, 350]}, next: Settle}
+  Settle: {blend: 0.2}
 transitions:
   - {to: Dead, when: [Lives < 0]}
   - {from: Walk, to: Strike, when: Attack}
@@ -51,6 +54,22 @@ TEST_F(AnimationTest, ATriggerPlaysAClipOnceAndWhatItDroveComesToRest) {
   EXPECT_EQ(animator().StateName(), "Walk");
   EXPECT_FALSE(The<Collider>("Arm").Enabled());
   EXPECT_EQ(Object("Arm").Angle(), 0);
+}
+
+TEST_F(AnimationTest, AVariantAddsItsTracksAndKeepsTheStatesLogic) {
+  RunSeconds(0.25f);
+  animator().SetVariant("armed");
+  RunSeconds(0.25f);
+  EXPECT_TRUE(animator().InState("Walk"));
+  EXPECT_NEAR(Object("Arm").Angle(), 30, 0.01);
+  EXPECT_NEAR(Object("Arm").Position().x, 130, 0.01);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Guard ping"));
+}
+
+TEST_F(AnimationTest, AnAngleBlendsTheShortWayRound) {
+  animator().Play("Spin");
+  RunSeconds(0.2f);
+  EXPECT_NEAR(Object("Arm").Angle(), 355, 1);
 }
 
 TEST_F(AnimationTest, ItStartsOverWhenItsObjectIsActivatedAgain) {

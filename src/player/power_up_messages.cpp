@@ -1,0 +1,30 @@
+#include "player/power_up_messages.h"
+
+#include "core/game_manager.h"
+
+namespace Vantor {
+namespace {
+
+constexpr float BANNER_TIME = 2;
+
+}  // namespace
+
+void PowerUpMessages::OnWake() { Game().powerUI = this; }
+
+void PowerUpMessages::Show(Rewards reward) {
+  const Engine::Ref<Engine::SceneObject> banner = Object().Find(Engine::NameOf(reward));
+  if (!banner || !Object().ActiveInHierarchy()) return;
+  banner->SetActive(true);
+  hiders.push_back(Run(Hide(banner)));
+}
+
+Engine::Routine PowerUpMessages::Hide(Engine::Ref<Engine::SceneObject> banner) {
+  co_await Engine::Seconds(BANNER_TIME);
+  banner->SetActive(false);
+}
+
+void PowerUpMessages::End() {
+  for (Engine::RoutineHandle& hider : hiders) hider.Stop();
+}
+
+}  // namespace Vantor

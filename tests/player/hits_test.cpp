@@ -1,0 +1,186 @@
+#include "core/time_keeper.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/preferences.h"
+#include "player/power_up.h"
+#include "support/runner_test.h"
+
+namespace {
+
+using Vantor::Player;
+
+class RunnerHits : public RunnerTest {
+ protected:
+  void Hit() { runner->Kill(true, false); }
+
+  // Puts a pickup in his way.
+  void Take(const std::string& powerUp) {
+    const Engine::Ref<Engine::SceneObject> pickup =
+        Engine::Scenes().Instantiate("power-up-" + powerUp, runner->Position2D() + Engine::Vec2(0, 80));
+    ASSERT_TRUE(RunUntil([&] { return !pickup; }, 0.1f));
+  }
+};
+
+TEST_F(RunnerHits, EachLifeBuysAGracePeriodAndTheLastEndsTheRun) {
+  Start();
+  for (const int left : {2, 1}) {
+    Hit();
+    RunSeconds(1.4f);
+    Hit();
+    EXPECT_EQ(runner->lives, left);
+    RunSeconds(0.2f);
+  }
+  Hit();
+  EXPECT_TRUE(runner->killing);
+  const float diedAt = X();
+  RunSeconds(1.9f);
+  EXPECT_EQ(X(), diedAt);
+  EXPECT_EQ(Vantor::Game().deathCount, 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(Vantor::Game().deathCount, 1);
+}
+
+TEST_F(RunnerHits, AHitInsideTheGuardIsIgnored) {
+  Start();
+  Hit();
+  runner->MakeVincible(true);
+  RunSeconds(0.2f);
+  Hit();
+  EXPECT_EQ(runner->lives, 2);
+  EXPECT_FALSE(runner->killing);
+}
+
+TEST_F(RunnerHits, TheManagersKillGoesThroughHisLives) {
+  Start();
+  Vantor::Game().KillPlayer(true);
+  EXPECT_EQ(runner->lives, 2);
+  EXPECT_TRUE(runner->Controlled());
+}
+
+TEST_F(RunnerHits, OnlyTheFinishLineStopsAKillWithoutMercy) {
+  Engine::Prefs().SetInt(Prefs::DIFFICULTY, 0);
+  Start();
+  Hit();
+  EXPECT_EQ(runner->lives, 3);
+  Take("shield");
+  runner->levelComplete = true;
+  runner->Kill(true, true);
+  EXPECT_FALSE(runner->killing);
+  runner->levelComplete = false;
+  runner->Kill(true, true);
+  EXPECT_TRUE(runner->killing);
+}
+
+TEST_F(RunnerHits, ContinuingInPlaceBringsBackTheHud) {
+  Load(R"(
+- {use: runner, Vantor::Player: {replayOnDeath: true}}
+- {use: ground, at: [-1000, 0], width: 9000}
+- {name: InGameHud, Element: {}}
+)");
+  runner = Vantor::Game().playerScript;
+  runner->Spawn();
+  RunSeconds(2);
+  runner->Kill(true, true);
+  Object(Elements::HUD).SetActive(false);
+  const float diedAt = X();
+  RunSeconds(2);
+  EXPECT_TRUE(Shown(Elements::HUD));
+  EXPECT_GT(X(), diedAt + 400);
+  EXPECT_TRUE(runner->Invincible());
+  RunSeconds(2);
+  EXPECT_FALSE(runner->Invincible());
+}
+
+TEST_F(RunnerHits, TimedPowerUpsActAndEndWithoutATrace) {
+  struct Case {
+    const char* name;
+    float seconds;
+    bool (*acting)(const Player&);
+  };
+  for (const Case& powerUp : {
+           Case{"turbo", 10, [](const Player& p) { return p.killOnTouch && p.Invincible(); }},
+           Case{"rampage", 30, [](const Player& p) { return p.killOnTouch && p.Invincible(); }},
+           Case{"time-bomb", 10 / 1.5f,
+                [](const Player& p) { return Engine::Time().Scale() > 1 && p.Invincible(); }},
+           Case{"hoverboard", 20, [](const Player& p) { return p.controller->hover; }},
+           Case{"skateboard", 20, [](const Player& p) { return p.controller->m_basic.m_runSpeed == 900; }},
+           Case{"magnet", 15, [](const Player& p) { return p.magnetic_vhs; }},
+           Case{"cassette-magnet", 15, [](const Player& p) { return p.magnetic_cassette; }},
+       }) {
+    SCOPED_TRACE(powerUp.name);
+    Start();
+    Take(powerUp.name);
+    RunSeconds(powerUp.seconds - 0.2f);
+    EXPECT_TRUE(powerUp.acting(*runner));
+    RunSeconds(0.4f);
+    EXPECT_FALSE(powerUp.acting(*runner) || runner->Invincible() || runner->killOnTouch || runner->poweredUp);
+    EXPECT_EQ(The<Engine::SpriteRenderer>("Torso").color, Engine::WHITE);
+  }
+}
+
+TEST_F(RunnerHits, AShieldOutlastsAPowerUpAndPopsOnce) {
+  Start();
+  Take("shield");
+  Take("turbo");
+  RunSeconds(11);
+  EXPECT_TRUE(runner->Invincible());
+  Hit();
+  RunSeconds(1);
+  Hit();
+  EXPECT_EQ(heard.Count("Pop"), 1);
+  EXPECT_EQ(runner->lives, 3);
+  RunSeconds(2);
+  Hit();
+  EXPECT_EQ(runner->lives, 2);
+}
+
+TEST_F(RunnerHits, APopNeitherEndsNorProlongsAPowerUp) {
+  Start();
+  Take("shield");
+  Take("turbo");
+  Hit();
+  RunSeconds(5);
+  EXPECT_TRUE(runner->killOnTouch && runner->Invincible());
+  RunSeconds(5.2f);
+  EXPECT_FALSE(runner->killOnTouch || runner->Invincible());
+}
+
+TEST_F(RunnerHits, AnOldGracePeriodLeavesANewShieldAlone) {
+  Start();
+  Hit();
+  Take("shield");
+  RunSeconds(3);
+  EXPECT_TRUE(runner->shielded);
+  const int score = Vantor::Game().currentLevel.score;
+  Take("shield");
+  EXPECT_EQ(Vantor::Game().currentLevel.score, score + 300);
+}
+
+TEST_F(RunnerHits, TheHardSettingGivesNoShield) {
+  Engine::Prefs().SetInt(Prefs::DIFFICULTY, 2);
+  Start();
+  Take("shield");
+  Hit();
+  EXPECT_EQ(runner->lives, 2);
+}
+
+TEST_F(RunnerHits, ABannerShowsForTwoSeconds) {
+  Start("- {use: power-up-banners}");
+  Take("magnet");
+  RunSeconds(1.8f);
+  EXPECT_TRUE(Shown("Power Up Banners/Magnet"));
+  RunSeconds(0.3f);
+  EXPECT_FALSE(Shown("Power Up Banners/Magnet"));
+}
+
+TEST_F(RunnerHits, APlacedPickupRollsOffALedgeAndOn) {
+  Load(R"(
+- {use: power-up-rolling, at: [100, 220], Vantor::PowerUp: {dir: Left}}
+- {use: ground, at: [0, 0], width: 9000}
+- {layer: Ground, at: [100, 100], BoxCollider: {size: [200, 200]}}
+)");
+  RunSeconds(3);
+  EXPECT_NEAR(Object("Power Up").Position().y, 20, 6);
+  EXPECT_GT(Object("Power Up").Position().x, 400);
+}
+
+}  // namespace

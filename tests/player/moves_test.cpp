@@ -1,0 +1,250 @@
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/storage/preferences.h"
+#include "support/runner_test.h"
+
+namespace {
+
+using Vantor::Player;
+using RunnerMoves = RunnerTest;
+
+// Levels are built to these figures, which docs/making-levels.md lists.
+TEST_F(RunnerMoves, ReachWhatLevelsCountOn) {
+  struct Case {
+    const char* mode;
+    float jumpHeight, jumpLength, doubleHeight, doubleLength, flipLength, slideLength;
+  };
+  for (const Case& expected : {
+           Case{"Normal", 0, 0, 0, 0, 0, 0},
+           Case{"Skateboard", 0, 0, 0, 0, 0, 0},
+           Case{"DoubleSpeed", 0, 0, 0, 0, 0, 0},
+           Case{"Motorcycle", 0, 0, 0, 0, 0, 0},
+       }) {
+    SCOPED_TRACE(expected.mode);
+    Start();
+    runner->CallNow(expected.mode);
+    RunSeconds(0.5f);
+    // Jumps, makes the second press at the top, and gives the flight's length and height.
+    const auto fly = [&](void (Player::*atTop)()) {
+      const float from = X();
+      Jump();
+      RunUntil([&] { return runner->controller->GetVelocity().y <= 0; });
+      if (atTop) (*runner.*atTop)();
+      const float top = Land();
+      return Engine::Vec2(X() - from, top);
+    };
+    const Engine::Vec2 jump = fly(nullptr), doubleJump = fly(&Player::Jump), flip = fly(&Player::Slide);
+    const float from = X();
+    Slide();
+    RunUntil([&] { return !runner->IsSliding(); });
+
+    EXPECT_NEAR(jump.y, expected.jumpHeight, 1);
+    EXPECT_NEAR(jump.x, expected.jumpLength, 1);
+    EXPECT_NEAR(doubleJump.y, expected.doubleHeight, 1);
+    EXPECT_NEAR(doubleJump.x, expected.doubleLength, 1);
+    EXPECT_NEAR(flip.x, expected.flipLength, 1);
+    EXPECT_NEAR(X() - from, expected.slideLength, 1);
+  }
+}
+
+TEST_F(RunnerMoves, AKeyAndItsButtonActOnceAndShowWithinTwoFrames) {
+  Start();
+  Engine::Input().ReportKey(Engine::Key::Return, true);
+  Jump();
+  EXPECT_GT(Y(), 10);
+  EXPECT_TRUE(runner->anim->InState("jump"));
+  RunFrames(10);
+  EXPECT_EQ(runner->moves, 1);
+  EXPECT_FALSE(runner->jumpedInAir);
+}
+
+TEST_F(RunnerMoves, AbilitiesAreEarnedByLevelAndRefusedBefore) {
+  Start();
+  runner->SetCapabilities(1);
+  Slide();
+  Jump();
+  Jump();
+  Slide();
+  EXPECT_EQ(heard.Count("Duck"), 3);
+  EXPECT_EQ(runner->moves, 1);
+  Land();
+
+  runner->SetCapabilities(3);
+  runner->SetCapabilities(5);
+  runner->SetCapabilities(1);
+  EXPECT_TRUE(runner->canSlide && runner->doubleJump);
+  EXPECT_FALSE(runner->canFlip || runner->canDivebomb);
+  Jump();
+  Jump();
+  EXPECT_EQ(Engine::Prefs().GetInt(Prefs::DID_DOUBLE_JUMP), 1);
+}
+
+TEST_F(RunnerMoves, PressesWhileLockedOrPausedAreDropped) {
+  Start();
+  runner->DisableInput();
+  runner->Jump();
+  runner->EnableInput();
+  Engine::Time().SetScale(0);
+  runner->Jump();
+  Engine::Time().SetScale(1);
+  RunFrames(5);
+  EXPECT_EQ(runner->moves, 0);
+}
+
+TEST_F(RunnerMoves, OnlyTheRightButtonEndsAStop) {
+  struct Case {
+    bool jumpOnly, tutorial, slideImmediate, pressJump;
+    States then;
+  };
+  for (const Case& stop : {
+           Case{false, false, false, true, States::Jumping},
+           Case{false, false, false, false, States::Running},
+           Case{true, false, false, false, States::Stopped},
+           Case{false, true, false, true, States::Jumping},
+           Case{false, true, false, false, States::Stopped},
+           Case{false, true, true, false, States::Sliding},
+           Case{false, true, true, true, States::Stopped},
+       }) {
+    Start();
+    runner->StopRunning(true);
+    RunSeconds(0.5f);
+    runner->jumpOnly = stop.jumpOnly;
+    runner->tutorialMode = stop.tutorial;
+    runner->slideImmediate = stop.slideImmediate;
+    stop.pressJump ? Jump() : Slide();
+    RunSeconds(0.3f);
+    EXPECT_EQ(runner->state, stop.then)
+        << stop.jumpOnly << stop.tutorial << stop.slideImmediate << stop.pressJump;
+  }
+}
+
+TEST_F(RunnerMoves, ASlideGoesUnderALowRoofAndLastsUntilThereIsRoom) {
+  Start("- {layer: Ground, at: [1000, 180], BoxCollider: {size: [1000, 200]}}");
+  RunSeconds(1);
+  EXPECT_NEAR(X(), 475, 1);
+  Slide();
+  RunSeconds(1.2f);
+  EXPECT_TRUE(runner->anim->InState("slide"));
+  EXPECT_LT(The<Engine::BoxCollider>("Standing").Bounds().max.y, 70);
+  ASSERT_TRUE(RunUntil([&] { return X() > 1600; }));
+  EXPECT_NEAR(Y(), 0, 0.1f);
+  EXPECT_TRUE(runner->anim->InState("run"));
+  EXPECT_NEAR(The<Engine::BoxCollider>("Player").Bounds().max.y, 150, 0.1f);
+}
+
+TEST_F(RunnerMoves, ADiveDropsAtOnceAndLeavesTheNextFlipGliding) {
+  Start();
+  Jump();
+  RunSeconds(0.4f);
+  Slide();
+  Jump();
+  EXPECT_TRUE(runner->IsDiveBombing());
+  EXPECT_LT(runner->controller->GetVelocity().y, -1900);
+
+  runner->Fling(400, 0);
+  RunSeconds(0.5f);
+  Slide();
+  RunFrames(5);
+  EXPECT_EQ(runner->state, States::Spinning);
+  EXPECT_GT(runner->controller->GetVelocity().y, -400);
+}
+
+TEST_F(RunnerMoves, ALandingGivesTheAirJumpBack) {
+  Start("", 1500);
+  Jump();
+  Jump();
+  Land();
+  ASSERT_TRUE(RunUntil([&] { return runner->state == States::Falling; }));
+  Jump();
+  EXPECT_EQ(runner->state, States::Jumping);
+}
+
+TEST_F(RunnerMoves, ALadderHoldsHimUntilHeJumps) {
+  Start(
+      "- {at: [900, 290], BoxCollider: {size: [40, 600], trigger: true}, KzLadder: {m_autoCatch: true, "
+      "delayedStart: true}}");
+  ASSERT_TRUE(RunUntil([&] { return Y() > 200; }));
+  EXPECT_EQ(runner->state, States::Climbing);
+  Jump();
+  EXPECT_FALSE(runner->ladder);
+  Land();
+  EXPECT_GT(X(), 1200);
+}
+
+TEST_F(RunnerMoves, SpeedAndJumpReturnExactlyToNormal) {
+  Start();
+  Jump();
+  const float normalHeight = Land();
+  for (const char* mode : {"HalfSpeed", "DoubleSpeed", "SuperJump", "Skateboard", "Motorcycle", "Moonwalk"}) {
+    SCOPED_TRACE(mode);
+    runner->CallNow(mode);
+    RunFrames(5);
+    std::string_view(mode).ends_with("Speed") ? runner->NormalSpeed() : runner->Normal();
+    EXPECT_EQ(runner->controller->m_basic.m_runSpeed, 600);
+    EXPECT_EQ(runner->controller->m_basic.m_maxAirSpeed, 600);
+    Jump();
+    EXPECT_NEAR(Land(), normalHeight, 0.02f);
+  }
+}
+
+TEST_F(RunnerMoves, TiltSteersWithinItsBand) {
+  Start();
+  Engine::Input().acceleration.x = 1;
+  RunSeconds(3);
+  EXPECT_THAT(runner->controller->GetVelocity().x, testing::AllOf(testing::Gt(730), testing::Lt(750)));
+}
+
+TEST_F(RunnerMoves, NeitherHoveringNorPunchingOutCarriesHimAway) {
+  Start();
+  runner->Moonwalk();
+  Jump();
+  RunSeconds(3);
+  EXPECT_NEAR(Y(), 260, 30);
+  runner->Normal();
+  Land();
+  runner->DoPunchOut();
+  RunFrames(2);
+  EXPECT_LT(Land(), 100);
+}
+
+class RunnerShot : public RunnerTest {
+ protected:
+  // Gives where the shot first shows, from where he threw it.
+  float Throw() {
+    Slide();
+    runner->Slide();
+    RunUntil([&] { return The<Engine::Collider>("Shot").Enabled(); });
+    return Object("Shot").Position().x - X();
+  }
+};
+
+TEST_F(RunnerShot, ALeftwardThrowDoesNotMoveLaterOnes) {
+  Start("- {use: shot, at: [200, 60]}");
+  runner->MoveLeft();
+  RunSeconds(0.3f);
+  EXPECT_LT(Throw(), -100);
+  runner->MoveRight();
+  RunSeconds(3.5f);
+  EXPECT_GT(Throw(), 100);
+}
+
+TEST_F(RunnerShot, BouncesBetweenRoofAndFloor) {
+  Start("- {use: shot, at: [200, 60]}\n- {layer: Ground, at: [2000, 500], BoxCollider: {size: [4000, 200]}}");
+  Throw();
+  RunSeconds(0.7f);
+  EXPECT_EQ(heard.Count("Spring"), 2);
+  EXPECT_THAT(Object("Shot").Position().y, testing::AllOf(testing::Gt(0), testing::Lt(400)));
+}
+
+TEST_F(RunnerShot, LosingItDuringTheThrowLeavesHimRunning) {
+  Start("- {use: shot, at: [200, 60]}");
+  Slide();
+  Slide();
+  ASSERT_EQ(runner->state, States::Shooting);
+  Object("Shot").Destroy();
+  RunSeconds(0.3f);
+  EXPECT_TRUE(runner->IsRunning());
+}
+
+}  // namespace
