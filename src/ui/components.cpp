@@ -1,3 +1,7 @@
 #include "ui/components.h"
 
-void RegisterUiComponents([[maybe_unused]] Engine::Registry& registry) {}
+#include "ui/achievement_button.h"
+
+void RegisterUiComponents(Engine::Registry& registry) {
+  registry.Add<Discography::AchievementButton>("Discography::AchievementButton");
+}
