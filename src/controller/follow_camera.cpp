@@ -111,6 +111,13 @@ void KzCamera::SetCameraPosition(float x, float y) {
   for (const KzParallaxScrolling& layer : m_parallaxScrollings) layer.Update(*this);
 }
 
+void KzCamera::CutTo(Engine::Vec3 position, float lead) {
+  m_curMinPos = m_minPos;
+  m_curMaxPos = m_maxPos;
+  m_dynOffset = lead;
+  Object().SetPosition(position);
+}
+
 void KzCamera::SetCameraY(float y) {
   if (y > m_maxPos.y) {
     m_maxPos.y = y;

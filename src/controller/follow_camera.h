@@ -38,6 +38,9 @@ class KzCamera final : public Engine::Component {
   void SetCameraPosition(float x, float y);
   // Widens the bounds if it must.
   void SetCameraY(float y);
+  // Takes up a position and a lead at once, with the bounds as they now are.
+  void CutTo(Engine::Vec3 position, float lead);
+  float Lead() const { return m_dynOffset; }
   void MoveCameraUpDown(float distance) { SetCameraY(Position().y + distance); }
 
   float m_marginX = 1, m_marginY = 2;

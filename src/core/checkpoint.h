@@ -24,6 +24,7 @@ struct Checkpoint {
   int levelNumber = 0;
   float time = 0;
   Engine::Vec3 playerPosition, camPosition;
+  float lead = 0;
   float marginY = 0;
   float speedMultiplier = 1;
   Engine::Vec2 minPos, maxPos;

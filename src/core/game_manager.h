@@ -97,7 +97,7 @@ class GameManager final : public Engine::Component, public Models::Host {
   void StopSound(const std::string& name);
   void PlayMusic();
   void StopMusic();
-  Engine::Playlist& CurrentPlaylist();
+  Engine::Playlist CurrentPlaylist() const;
 
   // The run's items (loot.cpp).
   void ResetMemo();
@@ -139,6 +139,7 @@ class GameManager final : public Engine::Component, public Models::Host {
 
   // The end of a level (level_end.cpp). EndLevel acts once in a scene.
   void EndLevel(bool freeze);
+  bool LevelEnded() const { return levelEnded; }
   // Saves the run, and tells whether that worked.
   bool End();
   // Lets go of ladders and freezes the player, before the level is left. Safe outside a level.
@@ -241,6 +242,7 @@ class GameManager final : public Engine::Component, public Models::Host {
   Engine::Ref<Engine::SceneObject> gui, hud;
   Engine::Ref<TextWriter> displayYear, displayLevel;
   std::map<std::string, int> soundCount;
+  bool currentPanelIsDecisive = false;
   bool firstTime = true;
   bool levelEnded = false;
   int captureNumber = 0;

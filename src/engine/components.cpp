@@ -10,6 +10,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_explosion.h"
 #include "engine/render/shapes.h"
+#include "engine/render/idle_sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/storage/database_access.h"
@@ -37,6 +38,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<ParallaxBackground>("ParallaxBackground");
   registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<Polygon>("Polygon");
+  registry.Add<IdleSprite>("IdleSprite");
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<TextMesh>("TextMesh");
   RegisterInterface(registry);

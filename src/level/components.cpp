@@ -1,3 +1,14 @@
 #include "level/components.h"
 
-void RegisterLevelComponents([[maybe_unused]] Engine::Registry& registry) {}
+#include "level/collect_memo.h"
+#include "level/enemy.h"
+#include "level/stop_point.h"
+
+void RegisterLevelComponents(Engine::Registry& registry) {
+  registry.Add<Builder::HideIn>("Builder::HideIn");
+  registry.Add<Builder::StopPoint>("Builder::StopPoint");
+  registry.Add<Builder::UnstopPoint>("Builder::UnstopPoint");
+  registry.Add<Discography::ScorePoint>("Discography::ScorePoint");
+  registry.Add<Vantor::CollectMemo>("Vantor::CollectMemo");
+  registry.Add<Vantor::KillZone>("Vantor::KillZone");
+}

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "controller/character_event_listener.h"
+#include "controller/event_listener.h"
 #include "engine/scene/component.h"
 
 namespace Vantor {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/base/text.h"
 #include "engine/storage/database.h"
 #include "models/host.h"
 
@@ -36,12 +37,6 @@ Engine::Sql Where(const char* condition, std::vector<Engine::SqlValue> values = 
 }
 
 Items Select(const Engine::Sql& sql) { return Base::DB().Query<CultureItem>(sql); }
-
-std::string UpperCase(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -206,9 +201,9 @@ std::string CultureItem::Type() const {
   }
 }
 
-std::string CultureItem::Title() const { return UpperCase(title); }
+std::string CultureItem::Title() const { return Engine::UpperCase(title); }
 
-std::string CultureItem::ByLine() const { return artist || director ? " BY " + UpperCase(Author()) : ""; }
+std::string CultureItem::ByLine() const { return artist || director ? " BY " + Engine::UpperCase(Author()) : ""; }
 
 std::string CultureItem::Details() const { return fmt::format("{}{} {}", Title(), ByLine(), year); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/screens.h"
 #include "engine/ui/touches.h"
 #include "playtest/level_map.h"
+#include "engine/ui/screens.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
 
@@ -73,6 +75,20 @@ Command Pref(Words& words) {
   };
 }
 
+Command EnterLevel(Words& words) {
+  const int number = words.Count();
+  if (number < 1 || number > Models::LAST_LEVEL) throw MalformedScript("expected a level from 1 to 44");
+  return [=](Session& session) {
+    // "Bootstrap" must have had its frame, or its own choice of scene would win.
+    session.RunUntil([] { return Scenes().SceneName() != ::Scenes::BOOTSTRAP; }, "the start-up");
+    if (!Models::Player::ReachLevel(number)) throw CommandFailed("the save could not be written");
+    Vantor::Game().ClearCheckpoint();
+    Engine::Screens().SendEvent(Events::GotoScene(number));
+    session.RunFrames(1);
+    if (Scenes().SceneIndex() != number) throw CommandFailed(fmt::format("level {} did not load", number));
+  };
+}
+
 Command Expect(Words& words) {
   const std::string key = words.Word(), wanted = words.Rest();
   return [=](Session&) {
@@ -115,6 +131,7 @@ constexpr std::pair<std::string_view, Command (*)(Words&)> COMMANDS[] = {
     {"hold", Keystroke<true, false>},
     {"release", Keystroke<false, true>},
     {"tilt", Tilt},
+    {"level", EnterLevel},
     {"pref", Pref},
     {"expect", Expect},
     {"state", PrintState},

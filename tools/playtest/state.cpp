@@ -1,7 +1,8 @@
 #include "playtest/state.h"
 
-#include "engine/scene/component.h"
 #include "engine/ui/touches.h"
+#include "core/game_manager.h"
+#include "player/player.h"
 
 namespace Playtest {
 namespace {
@@ -17,11 +18,25 @@ std::string ReachableButtons() {
 
 std::vector<std::pair<std::string, std::string>> State() {
   const auto json = [](auto value) { return fmt::format("{}", value); };
+  const Vantor::GameManager& game = Vantor::Game();
+  const Models::Level& level = game.currentLevel;
+  const Engine::Vec2 position = PlayerPosition().value_or(Engine::Vec2());
+  // Owned before this run, or found in it.
+  const int gold = level.gold_total - level.gold_remaining;
   return {
       {"scene", Quoted(Engine::Scenes().SceneName())},
+      {"level", json(level.number)},
       {"frame", json(Engine::Time().Frame())},
       {"timeScale", json(Engine::Time().Scale())},
       {"buttons", ReachableButtons()},
+      {"x", fmt::format("{:.1f}", position.x)},
+      {"y", fmt::format("{:.1f}", position.y)},
+      {"lives", json(game.playerScript ? game.playerScript->lives : 0)},
+      {"deaths", json(game.deathCount)},
+      {"score", json(level.score)},
+      {"gold", json(gold)},
+      {"goldTotal", json(level.gold_total)},
+      {"completed", json(game.LevelEnded())},
   };
 }
 
@@ -34,6 +49,9 @@ std::string Quoted(std::string_view text) {
   return quoted + '"';
 }
 
-std::optional<Engine::Vec2> PlayerPosition() { return std::nullopt; }
+std::optional<Engine::Vec2> PlayerPosition() {
+  const auto player = Vantor::Game().player;
+  return player ? std::optional(player->Position2D()) : std::nullopt;
+}
 
 }  // namespace Playtest

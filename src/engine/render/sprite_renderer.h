@@ -7,7 +7,7 @@
 namespace Engine {
 
 // Shows a sprite with its pivot on the object. With no sprite, a `size` makes it a plain box of its colour.
-class SpriteRenderer final : public Renderer {
+class SpriteRenderer : public Renderer {
  public:
   static void Describe(Schema<SpriteRenderer>& schema);
 

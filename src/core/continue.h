@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Vantor {
+
+// The content of the continue panel, with the operations of its buttons.
+class Continue final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Continue>& schema);
+
+  // Plays again, and the next two deaths reload without asking.
+  void Yes();
+  void Retry();
+  void No();
+  void Skip();
+
+ private:
+  void OnStart() override;
+  void OnEnable() override;
+  // Blanks the panel and ends the run, for the scene that is about to load.
+  void Leave();
+  void HideStuff();
+
+  bool hasTitle = true;
+  // Its children "1", "2" and "3" show how many skips are left.
+  Engine::Ref<Engine::SceneObject> skip;
+};
+
+// The continue panel's count, which runs in real seconds and gives up at 0.
+class Countdown final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Countdown>& schema);
+
+  void Restart(float seconds);
+
+ private:
+  void OnStart() override { nextClick = timer; }
+  void OnUpdate() override;
+  void Show(float seconds);
+
+  Engine::Ref<Continue> continuePanel;
+  float timer = 10;
+  float nextClick = 0;
+};
+
+}  // namespace Vantor

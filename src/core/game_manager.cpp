@@ -1,0 +1,146 @@
+#include "core/game_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "controller/follow_camera.h"
+#include "core/clock.h"
+#include "core/level_scene.h"
+#include "core/time_keeper.h"
+#include "engine/base/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "ui/play_time.h"
+
+namespace Vantor {
+namespace {
+
+struct TheManager {
+  Engine::Ref<GameManager> instance;
+};
+
+constexpr std::array<std::string_view, 14> NON_PLAYABLE_SCENES{
+    Scenes::END_OF_WORLD, "1981_8_post", "1983_to_1984",  "1982_to_1983", "1984_to_end",
+    Scenes::INVENTORY,    "Leaderboard", Scenes::PROFILE, "story_1",      "story_2",
+    "story_3",            "story_4",     "story_5",       "story_6"};
+
+// For each of Models::YEARS.
+constexpr std::array<int, 5> WORLD_LEVEL_NUMBERS{1, 10, 19, 27, 36};
+
+constexpr float QUITTING_TIME_SCALE = 3;
+
+constexpr const char* CAPTURE_FOLDER = "CaptureOutput";
+constexpr int CAPTURE_RATE = 30;
+
+void RegisterCamera(KzCamera& followCamera) {
+  Game().kzCam = followCamera;
+  Game().camera = followCamera.Get<Engine::Camera>();
+}
+
+}  // namespace
+
+void GameManager::Describe(Engine::Schema<GameManager>& schema) {
+  schema.Order(-100)
+      .Operation("FinishLoad", &GameManager::FinishLoad)
+      .Operation("LoadMainMenu", &GameManager::LoadMainMenu)
+      .Operation("Quit", &GameManager::Quit);
+}
+
+GameManager& GameManager::Instance() {
+  const Engine::Ref<GameManager>& instance = Engine::Use<TheManager>().instance;
+  if (!instance) [[unlikely]] {
+    Engine::Scenes().Instantiate("game-manager");
+  }
+  return *instance;
+}
+
+void GameManager::OnWake() {
+  Engine::Ref<GameManager>& instance = Engine::Use<TheManager>().instance;
+  if (instance) {
+    // "Bootstrap" has been loaded again.
+    Object().Destroy();
+    return;
+  }
+  instance = this;
+  Object().KeepAcrossScenes();
+  clock = Get<Clock>();
+  Engine::Use<KzCameraHooks>() = {.onWake = RegisterCamera, .findPlayer = [] { return Game().player; }};
+  Models::Host::Bind(*this);
+  ReloadPlayer();
+  Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [self = instance] {
+    if (self) self->OnSceneLoaded();
+  });
+}
+
+// Whatever state the last scene was left in, the new one starts from the same.
+void GameManager::OnSceneLoaded() {
+  StopRoutines();
+  earthquake = false;
+  levelEnded = false;
+  magneticMinigame = true;
+  showAbilityPanelOnResume = false;
+  clock->Rewind();
+  TimeKeeper::Instance().Normal();
+}
+
+void GameManager::OnUpdate() {
+  if (capture) CaptureFrame();
+  UpdateText();
+}
+
+void GameManager::CaptureFrame() {
+  if (!Engine::App().editor || Engine::Time().Frame() % (Engine::FRAME_RATE / CAPTURE_RATE) != 0) return;
+  std::filesystem::create_directories(CAPTURE_FOLDER);
+  Engine::Use<Engine::Screenshots>().Save(fmt::format("{}/shot_{:04}.png", CAPTURE_FOLDER, captureNumber++));
+}
+
+void GameManager::Restart() { ReloadPlayer(); }
+
+void GameManager::ReloadPlayer() {
+  currentPlayer = Models::Player::Load();
+  currentLevel = Models::Level::Load();
+  currentPlayer.UpdateItemCounts();
+  currentPlayer.Initialize();
+}
+
+void GameManager::SetLevelToTutorial() { currentLevel = Models::Level::Load(); }
+
+bool GameManager::IsNextScreen(Models::NextScreen screen) {
+  ReloadPlayer();
+  return currentPlayer.Screen(screen);
+}
+
+bool GameManager::IsNonPlayable() { return std::ranges::count(NON_PLAYABLE_SCENES, Engine::Scenes().SceneName()) > 0; }
+
+bool GameManager::IsMainMenu() { return Engine::Scenes().SceneName() == Scenes::MAIN_MENU; }
+
+int GameManager::FirstLevelForCurrentWorld() const {
+  return WORLD_LEVEL_NUMBERS.at(std::ranges::find(Models::YEARS, currentWorld) - Models::YEARS.begin());
+}
+
+int GameManager::PlayerPosition() const { return player ? static_cast<int>(player->Position().x) : 0; }
+
+std::string GameManager::CurrentScene() const { return levelBuilder ? levelBuilder->Name() : ""; }
+
+std::string GameManager::CurrentPanel() const { return currentWorld.empty() ? currentLevel.panel : currentWorld; }
+
+void GameManager::LoadMainMenu() {
+  LeaveLevel();
+  if (camera) camera->Object().SetActive(false);
+  Engine::Scenes().LoadScene(Scenes::MAIN_MENU);
+}
+
+void GameManager::Quit() {
+  Engine::Time().SetScale(QUITTING_TIME_SCALE);
+  Engine::App().Quit();
+}
+
+Engine::Routine GameManager::ResetEarthquake(float duration) {
+  earthquake = true;
+  co_await Engine::Seconds(duration);
+  earthquake = false;
+}
+
+float GameManager::RunTime() { return timer ? timer->ToFloat() : 0; }
+
+}  // namespace Vantor

@@ -1,0 +1,53 @@
+#include "core/tallies.h"
+
+#include "core/clock.h"
+#include "core/game_manager.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int POINTS_PER_BONUS = 6;
+constexpr int SECONDS_PER_BONUS = 3;
+
+}  // namespace
+
+Score& Score::Instance() { return *Game().Get<Score>(); }
+
+void Score::Add(int points) {
+  score += points;
+  subScore += points;
+  if (subScore < POINTS_PER_BONUS) return;
+
+  Clock& clock = *Game().clock;
+  clock.AddTime(subScore / POINTS_PER_BONUS * SECONDS_PER_BONUS);
+  subScore %= POINTS_PER_BONUS;
+  if (clock.CountingDown()) clock.ResetCountdown();
+}
+
+int Counter::Count(CounterType type) const {
+  const auto enemies = Engine::Scenes().Find("Moving");
+  const auto silver = Engine::Scenes().Find("Silver");
+  const auto gold = Engine::Scenes().Find("Gold");
+  if (!enemies || !silver || !gold) return 0;
+
+  if (type == CounterType::Silver) return silver->ChildCount();
+  if (type == CounterType::Gold) return gold->ChildCount();
+  if (type == CounterType::Coin) return silver->ChildCount() + gold->ChildCount();
+  int count = 0;
+  for (const Engine::SceneObject* child : enemies->Children()) count += oneLayerDeep ? child->ChildCount() : 1;
+  return count;
+}
+
+void Times::Begin() {
+  const std::string now = Models::Base::Now();
+  *this = {.realWorldStart = now, .realWorldEnd = now};
+}
+
+void Times::End(float counterTime, int counters, std::optional<float> clockTime) {
+  clockUsed += clockTime.value_or(Engine::Time().Now());
+  counterUsed += counterTime;
+  nCounters += counters;
+  realWorldEnd = Models::Base::Now();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace Vantor {
+
+// A score that buys time: every few points add seconds to the level clock.
+class Score final : public Engine::Component {
+ public:
+  static Score& Instance();
+
+  void Add(int points);
+
+  int score = 0;
+
+ private:
+  int subScore = 0;
+};
+
+// Counts a level's enemies and coins, which it keeps under the objects "Moving", "Silver" and "Gold".
+class Counter final : public Engine::Component {
+ public:
+  enum class CounterType { Enemy, Coin, Silver, Gold };
+
+  static void Describe(Engine::Schema<Counter>& schema) { schema.Field("oneLayerDeep", &Counter::oneLayerDeep); }
+
+  // 0 unless the scene has all three objects.
+  int Count(CounterType type) const;
+  int AllCoinCount() const { return Count(CounterType::Coin); }
+
+ private:
+  // The enemies are in groups.
+  bool oneLayerDeep = false;
+};
+
+// A stretch of play: when it was, and how much of the clock and of the counters it used.
+struct Times {
+  void Begin();
+  // Without a clock time, adds the time since the scene loaded.
+  void End(float counterTime, int counters, std::optional<float> clockTime = {});
+
+  std::string realWorldStart, realWorldEnd;
+  float clockUsed = 0, counterUsed = 0;
+  int nCounters = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,70 @@
+#include "core/time_keeper.h"
+
+#include "controller/follow_camera.h"
+#include "core/clock.h"
+#include "core/game_manager.h"
+#include "engine/audio/audio.h"
+
+namespace Vantor {
+namespace {
+
+void SetFactors(float timeScale, float clockFactor) {
+  Engine::Time().SetScale(timeScale);
+  Game().clock->factor = clockFactor;
+}
+
+}  // namespace
+
+TimeKeeper& TimeKeeper::Instance() { return *Game().Get<TimeKeeper>(); }
+
+void TimeKeeper::Normal() { SetMode(Timescales::Normal, 1, 1); }
+
+void TimeKeeper::Slow() { SetMode(Timescales::Slow, 0.5f, 2); }
+
+void TimeKeeper::Fast() { SetMode(Timescales::Fast, 1.5f, 1); }
+
+void TimeKeeper::SetMode(Timescales mode, float scale, float cameraSpeed) {
+  timescale = mode;
+  SetFactors(scale, 1);
+  if (Game().kzCam) Game().kzCam->speedMultiplier = cameraSpeed;
+}
+
+void TimeKeeper::Reverse() {
+  timescale = Timescales::Reverse;
+  Game().clock->factor = -1;
+  Game().CurrentPlaylist().SetPitch(-1);
+}
+
+void TimeKeeper::Pause() {
+  Freeze();
+  Game().CurrentPlaylist().Pause();
+}
+
+void TimeKeeper::Freeze() { SetFactors(0, 0); }
+
+void TimeKeeper::AlmostFreeze() { SetFactors(FREEZE_FACTOR, FREEZE_FACTOR); }
+
+void TimeKeeper::Resume(bool restartMusic) {
+  if (restartMusic) {
+    Game().PlayMusic();
+  } else {
+    Game().CurrentPlaylist().Resume();
+  }
+
+  switch (timescale) {
+    case Timescales::Slow:
+      return Slow();
+    case Timescales::Fast:
+      return Fast();
+    case Timescales::Normal:
+    case Timescales::Reverse:
+      return Normal();
+  }
+}
+
+bool TimeKeeper::Frozen() const {
+  const float factor = Game().clock->factor;
+  return factor == 0 || factor == FREEZE_FACTOR;
+}
+
+}  // namespace Vantor

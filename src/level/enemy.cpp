@@ -1,0 +1,54 @@
+#include "level/enemy.h"
+
+#include "core/game_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "player/player.h"
+
+namespace Vantor {
+namespace {
+
+constexpr const char* ARMING_SOUND = "Spikes";
+constexpr float ARMING_PITCH = 0.5f;
+
+}  // namespace
+
+void Enemy::Describe(Engine::Schema<Enemy>& schema) {
+  schema.Field("active", &Enemy::active)
+      .Field("withoutMercy", &Enemy::withoutMercy)
+      .Field("_resetTime", &Enemy::_resetTime, Engine::NotNegative());
+}
+
+void Enemy::OnStart() { player = Game().playerScript; }
+
+void Enemy::TryKill(bool canContinue, const Engine::Collider& other) {
+  if (!active || resetTime > 0 || !other.HasTag(Tags::PLAYER)) return;
+  if (player) player->Kill(canContinue, withoutMercy);
+  resetTime = _resetTime;
+}
+
+void KillZone::Describe(Engine::Schema<KillZone>& schema) {
+  schema.Inherit<Enemy>()
+      .Field("noContinue", &KillZone::noContinue)
+      .Field("sound", &KillZone::sound)
+      .Operation("Activate", &KillZone::Activate)
+      .Operation("Disable", &KillZone::Disable);
+}
+
+void KillZone::Activate() {
+  if (sound && InView()) Engine::Audio().Play(ARMING_SOUND, 1, ARMING_PITCH);
+  active = true;
+}
+
+void KillZone::Disable() {
+  if (sound) PlayIfInView(ARMING_SOUND);
+  active = false;
+}
+
+void KillZone::Touch(const Engine::Collider& other) {
+  // Only what touches the player takes the blame: a zone may well rest against the ground.
+  if (player && other.HasTag(Tags::PLAYER)) player->killer = Name();
+  TryKill(!noContinue, other);
+}
+
+}  // namespace Vantor

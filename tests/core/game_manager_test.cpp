@@ -1,0 +1,144 @@
+#include "core/clock.h"
+#include "core/tallies.h"
+#include "core/time_keeper.h"
+#include "engine/storage/database.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
+#include "support/heard.h"
+#include "support/level_test.h"
+
+using Vantor::TimeKeeper;
+
+using GameManagerTest = LevelTest;
+using StartUpTest = SceneTest;
+
+TEST_F(GameManagerTest, OnePanelShowsAtATimeAndShowingItAgainKeepsItsTimer) {
+  Play();
+  Manager().ShowPanel(Panels::LOW, 5);
+  Manager().ShowPanel(Panels::DEATH, 1);
+  EXPECT_FALSE(Shown("Low Panel"));
+
+  RunSeconds(0.6f);
+  EXPECT_TRUE(Manager().ShowPanel(Panels::DEATH, 0.1f));
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Shown("Death Panel"));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Shown("Death Panel"));
+}
+
+TEST_F(GameManagerTest, AnEmptyLootPoolPaysPointsInstead) {
+  Play();
+  Models::Base::DB().Execute({"UPDATE culture_items SET amount = 1"});
+  EXPECT_EQ(Manager().GetLoot(Models::CultureItem::Formats::VHS), Models::CultureItem::Formats::MaxedOut);
+  EXPECT_EQ(Score(), 85);
+  EXPECT_EQ(The<Engine::Text>("Low Panel").text, "+100");
+  RunSeconds(2.6f);
+  EXPECT_EQ(The<Engine::Text>("Low Panel").text, "");
+}
+
+TEST_F(GameManagerTest, ASharedSoundPlaysFromTheFirstRequestToTheLastHoweverOftenItWasStopped) {
+  Heard& heard = Heard::Listen();
+  for (int round = 1; round <= 2; ++round) {
+    Manager().StopSound("Spaceship");
+    Manager().PlaySound("Spaceship");
+    Manager().PlaySound("Spaceship");
+    Manager().StopSound("Spaceship");
+    EXPECT_EQ(heard.Count("Spaceship"), round);
+    EXPECT_EQ(heard.stopped.size(), round - 1);
+    Manager().StopSound("Spaceship");
+    EXPECT_EQ(heard.stopped.size(), round);
+  }
+}
+
+TEST_F(GameManagerTest, ALevelOpensWithItsTitleAndItsMusic) {
+  Heard& heard = Heard::Listen();
+  const std::tuple<int, const char*, const char*, const char*> cases[] = {
+      {1, "SUNSET SPRINT", "", "1980/1"}, {14, "ANTENNA ALLEY", "1981", "1981/2"}};
+  for (const auto& [number, title, year, music] : cases) {
+    Play("[]", {.number = number});
+    EXPECT_EQ(The<Engine::Text>("Words/Level").text, title);
+    EXPECT_EQ(The<Engine::Text>("Words/Year").text, year);
+    EXPECT_EQ(heard.music, music);
+  }
+}
+
+TEST_F(GameManagerTest, EverySceneLoadRestoresTimeTheClockAndMagnetism) {
+  Play();
+  RunSeconds(1);
+  Manager().magneticMinigame = false;
+  Manager().Earthquake(10);
+  TimeKeeper::Instance().Fast();
+  TimeKeeper::Instance().Pause();
+
+  Load("[]");
+  EXPECT_EQ(Engine::Time().Scale(), 1);
+  EXPECT_FALSE(TimeKeeper::Instance().Frozen());
+  EXPECT_EQ(Manager().clock->introTimer, 5);
+  EXPECT_TRUE(Manager().magneticMinigame);
+  EXPECT_FALSE(Manager().earthquake);
+}
+
+TEST_F(GameManagerTest, ResumeRestoresTheSpeedModeAndLetsTheMusicGoOn) {
+  Heard& heard = Heard::Listen();
+  Play();
+  const int starts = heard.musicStarts;
+  TimeKeeper::Instance().Fast();
+  TimeKeeper::Instance().Pause();
+  EXPECT_TRUE(heard.mix.musicPaused);
+
+  TimeKeeper::Instance().Resume(false);
+  EXPECT_EQ(Engine::Time().Scale(), 1.5f);
+  EXPECT_FALSE(heard.mix.musicPaused);
+  EXPECT_EQ(heard.musicStarts, starts);
+}
+
+TEST_F(GameManagerTest, TheClockClicksFourTimesInItsIntroAndSixInItsCountdown) {
+  Vantor::Clock& clock = *Manager().clock;
+  const auto clicksUntil = [&](const std::function<bool()>& over) {
+    int clicks = 0;
+    for (; !over(); RunFrames(1)) clicks += clock.Click();
+    return clicks;
+  };
+  clock.Begin();
+  EXPECT_EQ(clicksUntil([&] { return !clock.Intro(); }), 4);
+  EXPECT_EQ(clock.timer, 30);
+  clock.StartCountdown(6);
+  EXPECT_EQ(clicksUntil([&] { return clock.countdownTimer <= 0; }), 6);
+
+  Vantor::Score::Instance().Add(13);
+  EXPECT_EQ(clock.Seconds(), 6);
+  EXPECT_FALSE(clock.CountingDown());
+}
+
+TEST_F(GameManagerTest, ALevelWithNoInterfacePlayerOrLevelObjectStillBeginsAndEnds) {
+  Load("[{Builder::LoadScene: {levelNumber: 1}}]");
+  RunFrames(1);
+  Manager().Begin();
+  Manager().PrepareUI();
+  Manager().Checkpoint(true, 0, false, 0);
+  Manager().KillPlayer(true);
+  Manager().EndGame();
+  Manager().DeathPanel("BOGUS");
+  Manager().EndLevel(true);
+  EXPECT_EQ(Models::Level::Load(1).wins, 1);
+}
+
+TEST_F(GameManagerTest, AnUnplayedMinigameDoesNotBlockTheNextYear) {
+  for (const auto& [reached, open] : {std::pair(8, false), std::pair(9, true)}) {
+    Models::Player::ReachLevel(reached);
+    Load("[{Builder::FixMinigameLevels: {}}]");
+    RunFrames(1);
+    EXPECT_EQ(!Models::Level::Load(10).Locked(), open) << reached;
+  }
+}
+
+TEST_F(StartUpTest, OnlyTheFirstStartShowsTheIntroAndThereIsOneManager) {
+  Load("[]", Scenes::INTRO);
+  for (const auto& [restarts, scene] : {std::pair(0, Scenes::INTRO), std::pair(1, Scenes::MAIN_MENU)}) {
+    game->Start();
+    RunFrames(2);
+    EXPECT_EQ(Engine::Prefs().GetInt("Restarts", -1), restarts);
+    EXPECT_EQ(Engine::Scenes().SceneName(), scene);
+    EXPECT_EQ(Engine::Scenes().FindAll<Vantor::GameManager>().size(), 1);
+  }
+}
