@@ -13,7 +13,8 @@ constexpr float CHECKPOINT_VOLUME = 1.2f;
 
 }  // namespace
 
-Checkpoint::Checkpoint(bool startRunning, float camY, bool free, float playerY) : freeY(free), running(startRunning) {
+Checkpoint::Checkpoint(bool startRunning, float camY, bool free, float playerY)
+    : freeY(free), running(startRunning) {
   GameManager& game = Game();
   levelNumber = game.currentLevel.number;
   // A respawned runner touches his checkpoint again before the play timer has picked up from it.

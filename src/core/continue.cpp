@@ -69,7 +69,8 @@ void Continue::HideStuff() {
 void Countdown::Describe(Engine::Schema<Countdown>& schema) {
   schema.Field("timer", &Countdown::timer)
       .Field("continuePanel", &Countdown::continuePanel)
-      .Rule("continuePanel must be set", [](const Countdown& self) { return static_cast<bool>(self.continuePanel); });
+      .Rule("continuePanel must be set",
+            [](const Countdown& self) { return static_cast<bool>(self.continuePanel); });
 }
 
 void Countdown::Restart(float seconds) {

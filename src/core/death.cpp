@@ -61,7 +61,8 @@ int GameManager::SkipsLeft() {
 bool GameManager::HasSkip() { return SkipsLeft() > 0 && currentLevel.number < Models::LAST_LEVEL; }
 
 bool GameManager::SkipLevel() {
-  if (currentLevel.number >= Models::LAST_LEVEL || !Models::Player::SkipLevel(currentLevel.number)) return false;
+  if (currentLevel.number >= Models::LAST_LEVEL || !Models::Player::SkipLevel(currentLevel.number))
+    return false;
   Engine::Prefs().SetInt(SKIPS_USED, Engine::Prefs().GetInt(SKIPS_USED) + 1);
   return true;
 }

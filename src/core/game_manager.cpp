@@ -19,10 +19,20 @@ struct TheManager {
   Engine::Ref<GameManager> instance;
 };
 
-constexpr std::array<std::string_view, 14> NON_PLAYABLE_SCENES{
-    Scenes::END_OF_WORLD, "1981_8_post", "1983_to_1984",  "1982_to_1983", "1984_to_end",
-    Scenes::INVENTORY,    "Leaderboard", Scenes::PROFILE, "story_1",      "story_2",
-    "story_3",            "story_4",     "story_5",       "story_6"};
+constexpr std::array<std::string_view, 14> NON_PLAYABLE_SCENES{Scenes::END_OF_WORLD,
+                                                               "1981_8_post",
+                                                               "1983_to_1984",
+                                                               "1982_to_1983",
+                                                               "1984_to_end",
+                                                               Scenes::INVENTORY,
+                                                               "Leaderboard",
+                                                               Scenes::PROFILE,
+                                                               "story_1",
+                                                               "story_2",
+                                                               "story_3",
+                                                               "story_4",
+                                                               "story_5",
+                                                               "story_6"};
 
 // For each of Models::YEARS.
 constexpr std::array<int, 5> WORLD_LEVEL_NUMBERS{1, 10, 19, 27, 36};
@@ -110,7 +120,9 @@ bool GameManager::IsNextScreen(Models::NextScreen screen) {
   return currentPlayer.Screen(screen);
 }
 
-bool GameManager::IsNonPlayable() { return std::ranges::count(NON_PLAYABLE_SCENES, Engine::Scenes().SceneName()) > 0; }
+bool GameManager::IsNonPlayable() {
+  return std::ranges::count(NON_PLAYABLE_SCENES, Engine::Scenes().SceneName()) > 0;
+}
 
 bool GameManager::IsMainMenu() { return Engine::Scenes().SceneName() == Scenes::MAIN_MENU; }
 
@@ -122,7 +134,9 @@ int GameManager::PlayerPosition() const { return player ? static_cast<int>(playe
 
 std::string GameManager::CurrentScene() const { return levelBuilder ? levelBuilder->Name() : ""; }
 
-std::string GameManager::CurrentPanel() const { return currentWorld.empty() ? currentLevel.panel : currentWorld; }
+std::string GameManager::CurrentPanel() const {
+  return currentWorld.empty() ? currentLevel.panel : currentWorld;
+}
 
 void GameManager::LoadMainMenu() {
   LeaveLevel();

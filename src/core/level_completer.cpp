@@ -123,7 +123,8 @@ void LevelCompleter::NextFromMiniGame(int year) {
 
   Engine::Prefs().SetInt(visited, 1);
   const size_t world = std::ranges::find(Models::YEARS, std::to_string(year)) - Models::YEARS.begin();
-  if (world < Models::YEARS.size()) Engine::Screens().SendEvent(Events::GotoScene(Models::END_LEVELS[world] + 1));
+  if (world < Models::YEARS.size())
+    Engine::Screens().SendEvent(Events::GotoScene(Models::END_LEVELS[world] + 1));
 }
 
 // Neither way out adds the run's tokens to the player's: the completion has saved them already.

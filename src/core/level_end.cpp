@@ -94,7 +94,8 @@ void GameManager::EndLevel(bool freeze) {
 
   const bool saved = End();
   if (!ShowPanel(Panels::LEVEL_END, -1)) return;
-  if (const auto completer = currentPanel->Get<LevelCompleter>()) completer->UpdateTotals(currentLevel, saved);
+  if (const auto completer = currentPanel->Get<LevelCompleter>())
+    completer->UpdateTotals(currentLevel, saved);
 }
 
 bool GameManager::End() {

@@ -17,7 +17,9 @@ void LoadScene::Describe(Engine::Schema<LoadScene>& schema) {
   schema.Order(LAST_OF_ALL)
       .Field("levelNumber", &LoadScene::levelNumber)
       .Rule("levelNumber must be from 1 to 44",
-            [](const LoadScene& self) { return self.levelNumber >= 1 && self.levelNumber <= Models::LAST_LEVEL; })
+            [](const LoadScene& self) {
+              return self.levelNumber >= 1 && self.levelNumber <= Models::LAST_LEVEL;
+            })
       .Operation("Restart", &LoadScene::Restart);
 }
 

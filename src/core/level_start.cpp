@@ -73,8 +73,8 @@ Engine::Routine GameManager::ReallyFinishLoad() {
   if (isContinuing && IsMainMenu()) {
     Engine::Screens().SendEvent(Events::HIDE_MAIN_CAM);
   } else {
-    for (const char* element :
-         {Elements::INVENTORY_MENU, Elements::INVENTORY_SUMMARY, Elements::MAIN_MENU, Elements::POWER_UP_IN_USE}) {
+    for (const char* element : {Elements::INVENTORY_MENU, Elements::INVENTORY_SUMMARY, Elements::MAIN_MENU,
+                                Elements::POWER_UP_IN_USE}) {
       Engine::Screens().Hide(element);
     }
   }

@@ -56,7 +56,9 @@ void GameManager::WritePanel(std::string_view panelName, float duration, const s
   if (const auto writer = currentPanel->GetInChildren<TextWriter>()) writer->Rewrite(text);
 }
 
-void GameManager::DeathPanel(const std::string& text) { WritePanel(Panels::DEATH, DEATH_PANEL_SECONDS, text); }
+void GameManager::DeathPanel(const std::string& text) {
+  WritePanel(Panels::DEATH, DEATH_PANEL_SECONDS, text);
+}
 
 void GameManager::UpdateText() {
   if (!clearTextObject) return;
@@ -95,7 +97,8 @@ Engine::Ref<Engine::SceneObject> GameManager::FindInBottomBar(std::string_view n
 Engine::Ref<Engine::SceneObject> GameManager::JumpButton() { return FindInBottomBar("JumpButton"); }
 
 Engine::Ref<Engine::SceneObject> GameManager::SlideButton(bool force) {
-  return force || currentLevel.number >= FIRST_SLIDE_LEVEL ? FindInBottomBar(Elements::SLIDE_BUTTON) : nullptr;
+  return force || currentLevel.number >= FIRST_SLIDE_LEVEL ? FindInBottomBar(Elements::SLIDE_BUTTON)
+                                                           : nullptr;
 }
 
 void GameManager::ShowPercentages() {

@@ -12,7 +12,9 @@ constexpr float SOUND_FADE_SECONDS = 0.333f;
 
 // The clip of its year's playlist that a level plays.
 const char* ClipOf(int level) {
-  const auto among = [level](std::initializer_list<int> levels) { return std::ranges::count(levels, level) > 0; };
+  const auto among = [level](std::initializer_list<int> levels) {
+    return std::ranges::count(levels, level) > 0;
+  };
   if (among({4, 5, 6, 7, 14, 15, 16, 24, 25, 26, 31, 39, 40, 41, 42, 43})) return "2";
   if (among({8, 17, 35, 44})) return "3";
   if (among({9, 18, 27, 32, 33, 34})) return "4";

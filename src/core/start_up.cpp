@@ -32,7 +32,8 @@ class Bootstrap final : public Engine::Component {
       Run(LoadInFuture());
     } else if (prefs.GetInt(Prefs::PLAY_SEQUENCE) == 0) {
       prefs.SetInt(Prefs::PLAY_SEQUENCE, 1);
-      Engine::Scenes().LoadScene(Engine::Content().HasScene(Scenes::INTRO) ? Scenes::INTRO : Scenes::MAIN_MENU);
+      Engine::Scenes().LoadScene(Engine::Content().HasScene(Scenes::INTRO) ? Scenes::INTRO
+                                                                           : Scenes::MAIN_MENU);
     } else {
       prefs.SetInt("show_loading", 1);
       Engine::Scenes().LoadScene(Scenes::MAIN_MENU);
@@ -64,9 +65,9 @@ class Loading final : public Engine::Component {
 
 // Asks for the loading screen whenever its element has finished leaving.
 class LoadingAfter final : public Engine::Component {
-  void OnStart() override { 
- Get<Engine::Element>()->outAnimationFinished.push_back([] { Vantor::Game().ShowLoading(); });
- }
+  void OnStart() override {
+    Get<Engine::Element>()->outAnimationFinished.push_back([] { Vantor::Game().ShowLoading(); });
+  }
 };
 
 // Opens the next year to a player who has reached a minigame, so that one left unplayed does not hold him up.
@@ -74,7 +75,8 @@ class FixMinigameLevels final : public Engine::Component {
   void OnStart() override {
     const int top = Models::Player::Load().top_completed_level_number;
     for (const int minigame : Models::END_LEVELS) {
-      if (minigame != Models::LAST_LEVEL && top == minigame - 1) Models::Level::UnlockTop(minigame + 1, minigame);
+      if (minigame != Models::LAST_LEVEL && top == minigame - 1)
+        Models::Level::UnlockTop(minigame + 1, minigame);
     }
   }
 };

@@ -34,7 +34,8 @@ int Counter::Count(CounterType type) const {
   if (type == CounterType::Gold) return gold->ChildCount();
   if (type == CounterType::Coin) return silver->ChildCount() + gold->ChildCount();
   int count = 0;
-  for (const Engine::SceneObject* child : enemies->Children()) count += oneLayerDeep ? child->ChildCount() : 1;
+  for (const Engine::SceneObject* child : enemies->Children())
+    count += oneLayerDeep ? child->ChildCount() : 1;
   return count;
 }
 

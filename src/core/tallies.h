@@ -25,7 +25,9 @@ class Counter final : public Engine::Component {
  public:
   enum class CounterType { Enemy, Coin, Silver, Gold };
 
-  static void Describe(Engine::Schema<Counter>& schema) { schema.Field("oneLayerDeep", &Counter::oneLayerDeep); }
+  static void Describe(Engine::Schema<Counter>& schema) {
+    schema.Field("oneLayerDeep", &Counter::oneLayerDeep);
+  }
 
   // 0 unless the scene has all three objects.
   int Count(CounterType type) const;

@@ -203,7 +203,9 @@ std::string CultureItem::Type() const {
 
 std::string CultureItem::Title() const { return Engine::UpperCase(title); }
 
-std::string CultureItem::ByLine() const { return artist || director ? " BY " + Engine::UpperCase(Author()) : ""; }
+std::string CultureItem::ByLine() const {
+  return artist || director ? " BY " + Engine::UpperCase(Author()) : "";
+}
 
 std::string CultureItem::Details() const { return fmt::format("{}{} {}", Title(), ByLine(), year); }
 

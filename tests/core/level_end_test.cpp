@@ -8,7 +8,9 @@ namespace {
 
 class LevelEndTest : public LevelTest {
  protected:
-  void AwaitPanel() { ASSERT_TRUE(RunUntil([&] { return Shown("Level End Panel"); })); }
+  void AwaitPanel() {
+    ASSERT_TRUE(RunUntil([&] { return Shown("Level End Panel"); }));
+  }
   Vantor::LevelCompleter& Panel() { return The<Vantor::LevelCompleter>("Level End Panel"); }
   std::string Label(const std::string& name) {
     for (const auto& label : Object("Level End Panel").GetAllInChildren<Engine::Text>()) {
@@ -61,7 +63,8 @@ TEST_F(LevelEndTest, BothWaysOnCountTheTokensOnce) {
 
 TEST_F(LevelEndTest, ARunThatCannotBeSavedKeepsNothingAndClaimsNothing) {
   Play(SHORT_LEVEL);
-  Models::Base::DB().Execute({"CREATE TRIGGER full BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'full'); END"});
+  Models::Base::DB().Execute(
+      {"CREATE TRIGGER full BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'full'); END"});
   AwaitPanel();
   EXPECT_EQ(Models::CultureItem::TotalCollected(), 0);
   EXPECT_EQ(Models::Level::Load(1).wins, 0);

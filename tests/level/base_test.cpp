@@ -33,11 +33,10 @@ TEST_F(BlockTest, ViewTestsAreStrictAndFalseWithoutACamera) {
     Engine::Vec2 viewport;
     bool in, half, above, near;
   };
-  for (const Case& test : {Case{{0.5f, 0.5f}, true, true, true, true},
-                           Case{{0.1f, 0.5f}, true, false, true, true},
-                           Case{{1, 0.5f}, false, false, false, true},
-                           Case{{0.5f, 1.25f}, false, false, true, true},
-                           Case{{2.5f, 0.5f}, false, false, false, false}}) {
+  for (const Case& test :
+       {Case{{0.5f, 0.5f}, true, true, true, true}, Case{{0.1f, 0.5f}, true, false, true, true},
+        Case{{1, 0.5f}, false, false, false, true}, Case{{0.5f, 1.25f}, false, false, true, true},
+        Case{{2.5f, 0.5f}, false, false, false, false}}) {
     Block& block = BlockAt(Manager().camera->ViewportToWorld(test.viewport));
     EXPECT_EQ(std::tuple(block.InView(), block.HalfInView(), block.AboveView(), block.NearView()),
               std::tuple(test.in, test.half, test.above, test.near))

@@ -15,17 +15,20 @@ LevelTest::LevelTest(const App::Options& options) : SceneTest(options) {
 
 void LevelTest::Enter(const std::string& objects, const Setup& setup) {
   const std::string ground = setup.ground ? "{use: ground, at: [-2000, 0], width: 22000}" : "";
-  const std::string base = fmt::format("{{extends: level, with: {{number: {}}}, objects: [{}]}}", setup.number, ground);
+  const std::string base =
+      fmt::format("{{extends: level, with: {{number: {}}}, objects: [{}]}}", setup.number, ground);
   Engine::Content().Add("scenes/test-level.yaml", Node::Parse(base, "test-level.yaml"));
 
   const Node scene = Node::Parse("{extends: test-level}", "test.yaml");
   const std::string name = Engine::Content().Project()["scenes"].Items()[setup.number].Text();
-  Engine::Content().Add("levels/" + name + ".yaml", scene.WithEntries({{Node::Of("extends"), Node::Of("test-level")},
-                                                                      {Node::Of("objects"), Node::Parse(objects, "test.yaml")}}));
+  Engine::Content().Add("levels/" + name + ".yaml",
+                        scene.WithEntries({{Node::Of("extends"), Node::Of("test-level")},
+                                           {Node::Of("objects"), Node::Parse(objects, "test.yaml")}}));
 
   Models::Player::ReachLevel(setup.number);
   if (setup.allAbilities) {
-    for (const char* ability : {Prefs::CAN_SLIDE, Prefs::CAN_DOUBLE_JUMP, Prefs::CAN_FLIP, Prefs::CAN_DIVEBOMB}) {
+    for (const char* ability :
+         {Prefs::CAN_SLIDE, Prefs::CAN_DOUBLE_JUMP, Prefs::CAN_FLIP, Prefs::CAN_DIVEBOMB}) {
       Engine::Prefs().SetInt(ability, 1);
     }
   }

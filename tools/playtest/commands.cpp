@@ -10,7 +10,6 @@
 #include "engine/ui/screens.h"
 #include "engine/ui/touches.h"
 #include "playtest/level_map.h"
-#include "engine/ui/screens.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
 

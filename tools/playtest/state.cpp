@@ -1,7 +1,7 @@
 #include "playtest/state.h"
 
-#include "engine/ui/touches.h"
 #include "core/game_manager.h"
+#include "engine/ui/touches.h"
 #include "player/player.h"
 
 namespace Playtest {

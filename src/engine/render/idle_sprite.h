@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-// A sprite that bobs, rocks, throbs or spins on the spot. Only its picture moves, and only when one is made, so
-// hundreds of them cost a frame nothing. Neighbours are out of step, which sends a wave along a row.
+// A sprite that bobs, rocks, throbs or spins on the spot. Only its picture moves, and only when one is made,
+// so hundreds of them cost a frame nothing. Neighbours are out of step, which sends a wave along a row.
 class IdleSprite final : public SpriteRenderer {
  public:
   static void Describe(Schema<IdleSprite>& schema);
