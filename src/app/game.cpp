@@ -8,6 +8,7 @@
 #include "engine/net/outside.h"
 #include "engine/physics/physics.h"
 #include "level/components.h"
+#include "online/components.h"
 #include "player/components.h"
 #include "ui/components.h"
 
@@ -42,6 +43,7 @@ Game::Game(const Options& options) : world(ContentFolder(), options.seed) {
   RegisterPlayerComponents(registry);
   RegisterLevelComponents(registry);
   RegisterUiComponents(registry);
+  RegisterOnlineComponents(registry);
 }
 
 void Game::Start() { world.LoadSceneNow("Bootstrap"); }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+class Registry;
+}
+
+void RegisterOnlineComponents(Engine::Registry& registry);
