@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Vantor {
+
+class EnemyPatrol2D;
+
+// The hit points of a patrol, a flier or a boss. Its template's contacts call Hit and HitPlayer.
+class JumpOnHead final : public Engine::Component {
+ public:
+  // Each is the name of a sound.
+  enum class KillSounds { Kill, KillPac };
+
+  static void Describe(Engine::Schema<JumpOnHead>& schema);
+
+  // One stomp on the enemy.
+  void Hit();
+  // The enemy's body has touched the player.
+  void HitPlayer();
+  void KillPlayer();
+
+  // A stomp hurts the player instead.
+  bool invulnerable = false;
+  bool killedEm = false;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void Perish();
+  Engine::Routine StandDown();
+
+  KillSounds killSound = KillSounds::Kill;
+  int hitPoints = 1;
+  // The enemy is a flier, not a patrol.
+  bool hitFromUnderneath = false;
+  // Never counted down: with any, the patrol stands for good.
+  float stunTime = 0;
+
+  Engine::Ref<Engine::Animator> animator;
+  Engine::Ref<EnemyPatrol2D> enemy;
+};
+
+}  // namespace Vantor

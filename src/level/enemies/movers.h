@@ -1,0 +1,124 @@
+#pragma once
+
+#include <vector>
+
+#include "level/base.h"
+#include "level/enemy.h"
+
+namespace Builder {
+
+// Charges left once the player is near. From behind, with a negative speed and stopAfter, it charges right
+// once he has passed.
+class HorizontalMovement final : public Base {
+ public:
+  static void Describe(Engine::Schema<HorizontalMovement>& schema);
+
+  void Ready() override;
+  void SetTopAndBottom(Engine::Vec3 position);
+  // Whether it moves in this frame.
+  bool MeetsCriteria();
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  float Bob();
+
+  bool fromBehind = false, hideUntil = false;
+  float playerOffset = 1000, stopAfter = 2500, speed = 1000;
+  // It bobs between these heights, which count from its start.
+  float top = 0, bottom = 0, vSpeed = 0;
+  float wobble = 0;
+
+  float stopPositionX = 0;
+  bool goingUp = true;
+  bool hidden = false;
+};
+
+// Set off by the player, it rides with the camera into view, stays a while and leaves ahead of him.
+class EnemyMoveIntoView final : public Base {
+ public:
+  static void Describe(Engine::Schema<EnemyMoveIntoView>& schema);
+
+ private:
+  void OnStart() override;
+  void OnTriggerEnter(Engine::Collider& other) override;
+  void OnLateUpdate() override;
+  Engine::Routine Visit();
+  Engine::Routine GetAhead(float distance, float speed);
+
+  float startPastPlayerDistance = 1000, pausePastPlayerDistance = 600, disappearPastPlayerDistance = 2000;
+  float moveInSpeed = 1000, moveOutSpeed = 500;
+  float pause = 0;
+  bool driftBack = true;
+  // It keeps its height when the camera rises or sinks.
+  bool stickyY = true;
+  Engine::Ref<Engine::SceneObject> enemy;
+
+  float height = 0;
+  bool visiting = false;
+};
+
+// A chaser that keeps to a band of the screen by changing its speed.
+class FollowPlayer final : public Base {
+ public:
+  static void Describe(Engine::Schema<FollowPlayer>& schema);
+
+  void Reposition();
+
+ private:
+  void OnPhysicsStep() override;
+  void ChoosePace();
+
+  // From each point's x onward it flies at that point's y.
+  std::vector<Engine::Vec2> changePoints;
+  // How long it keeps its present speed.
+  float delay = 1.2f;
+  float speed = 0;
+  bool facePlayer = true;
+  // Until the player first does anything but run.
+  bool waitingOnPlayer = true;
+};
+
+// Runs after the player once he has passed, faster and faster while it is in view.
+class FollowAfterPass final : public Base {
+ public:
+  static void Describe(Engine::Schema<FollowAfterPass>& schema);
+
+ private:
+  void OnUpdate() override;
+
+  float distance = 1000;
+  float speed = 600;
+};
+
+}  // namespace Builder
+
+namespace Vantor {
+
+// Shuttles between two bounds on one axis, with a pause at the start and at each end. A kill zone beside it
+// does the hurting.
+class BackAndForth final : public Enemy {
+ public:
+  static void Describe(Engine::Schema<BackAndForth>& schema);
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void Rest();
+  void Arrive();
+  int Axis() const { return vertical ? 1 : 0; }
+
+  bool relative = false, vertical = false;
+  float min = 0, max = 0, speed = 300;
+  float pause = 0;
+  bool maintainOrientation = false;
+  // It turns back as a pause begins, and so never without one.
+  bool turnImmediately = false;
+
+  Engine::Ref<Engine::Animator> anim;
+  Engine::Vec2 size, orientation;
+  float velocity = 0;
+  float pauseLeft = 0;
+};
+
+}  // namespace Vantor
