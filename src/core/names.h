@@ -99,6 +99,14 @@ inline constexpr const char* MAIN_MENU = "MainMenu";
 inline constexpr const char* POWER_UP = "PowerUp";
 inline constexpr const char* POWER_UP_IN_USE = "PowerUpInUse";
 inline constexpr const char* SLIDE_BUTTON = "SlideButton";
+inline constexpr const char* INVENTORY_CONTROLS = "InventoryControls";
+inline constexpr const char* PAUSE = "Pause";
+inline constexpr const char* PAUSE_MENU = "PauseMenu";
+inline constexpr const char* POWER_UP_SELECT = "PowerUpSelect";
+inline constexpr const char* SETTINGS_MENU = "SettingsMenu";
+inline constexpr const char* DIFFICULTY_SETTINGS = "DifficultySettings";
+inline constexpr const char* SOUND_SETTINGS = "SoundSettings";
+inline constexpr const char* MUSIC_MENU = "MusicMenu";
 }  // namespace Elements
 
 namespace Scenes {

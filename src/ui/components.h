@@ -6,3 +6,8 @@ class Registry;
 
 // Registers every component of this folder, through the functions below it.
 void RegisterUiComponents(Engine::Registry& registry);
+
+void RegisterHudCounters(Engine::Registry& registry);
+void RegisterPlayButtons(Engine::Registry& registry);
+void RegisterSettingsControls(Engine::Registry& registry);
+void RegisterYearPages(Engine::Registry& registry);

@@ -43,8 +43,8 @@ class MenuHandler final : public Engine::Component {
   void ShowYear(std::string year);
   void ShowYearInventory(std::string year);
   void ShowNewInventory();
-  std::string LastYear() const;
-  std::string NextYear() const;
+  std::string LastYear() const { return YearAway(-1); }
+  std::string NextYear() const { return YearAway(1); }
   void HideAllYears();
   void ShowSettings();
   void ShowDifficultySettings();
@@ -76,6 +76,10 @@ class MenuHandler final : public Engine::Component {
   Engine::Routine WaitForMenuReload();
   Engine::Routine HideLoadingSoon();
   Engine::Routine ShowPanelAgain();
+  std::string TakeOpeningYear() const;
+  bool TurnTo(std::string year);
+  std::string YearAway(int steps) const;
+  void ShowSettingsPage(std::string_view page);
   void Rewind();
   void Forward();
   void ShowInventory();

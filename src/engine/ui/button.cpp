@@ -11,6 +11,7 @@ void Button::Describe(Schema<Button>& schema) {
       .Field("onClick", &Button::onClick)
       .Field("onDown", &Button::onDown)
       .Field("key", &Button::key)
+      .Field("keyDelay", &Button::keyDelay)
       .Field("sound", &Button::sound)
       .Field("pressedSprite", &Button::pressedSprite)
       .Field("highlightedSprite", &Button::highlightedSprite)

@@ -18,6 +18,8 @@ class Button final : public Control {
   void OnRelease(bool inside) override;
 
   void Click();
+  // Whether its key went down in this frame, and counts.
+  bool KeyPressed() const { return Input().Pressed(key) && Time().RealNow() >= keyFrom; }
   bool Pressed() const { return presses > 0; }
 
   std::string event;
@@ -28,10 +30,13 @@ class Button final : public Control {
   Sprite pressedSprite = nullptr, highlightedSprite = nullptr, disabledSprite = nullptr;
 
  private:
+  void OnEnable() override { keyFrom = Time().RealNow() + keyDelay; }
   void OnDisable() override;
   void SetPresses(int count);
 
   float pressedScale = 0.95f, hoverScale = 1.03f;
+  float keyDelay = 0;  // Keeps a key that the player was hammering from pressing a button he has yet to see.
+  double keyFrom = 0;
   int presses = 0;
 };
 

@@ -13,7 +13,7 @@ void Notice::Describe(Schema<Notice>& schema) {
 
 void Notice::Watch() {
   Scenes().Subscribe(Phase::FrameStart, [showing = Ref<SceneObject>()]() mutable {
-    if (!showing && !Notices().waiting.empty()) showing = Scenes().Instantiate("notice");
+    if (!showing && !Notices().waiting.empty()) showing = Scenes().Instantiate("ui/notice");
   });
 }
 

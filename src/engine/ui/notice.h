@@ -10,7 +10,7 @@ class Text;
 class Notice final : public Component {
  public:
   static void Describe(Schema<Notice>& schema);
-  // From now on, every notice gets a copy of the template `notice` in its turn.
+  // From now on, every notice gets a copy of the template `ui/notice` in its turn.
   static void Watch();
 
   void Dismiss();

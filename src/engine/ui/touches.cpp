@@ -169,7 +169,7 @@ void TouchRouter::RouteKeys() {
   std::vector<Ref<Button>> pressed;
   for (const Placement& placement : screen.All() | std::views::reverse) {
     const Ref<Button> button = placement.object->Get<Button>();
-    if (!button || !Input().Pressed(button->key) || !screen.Reaches(placement)) continue;
+    if (!button || !button->KeyPressed() || !screen.Reaches(placement)) continue;
     Input().Consume(button->key);
     pressed.push_back(button);
   }
