@@ -91,6 +91,32 @@ TEST_F(PainterTest, SlicesAndTilesMeetWithoutGapOrOverlap) {
   }
 }
 
+TEST_F(PainterTest, LeavingOutClearAndHiddenPiecesChangesNothing) {
+  Texture texture(90, 60);
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 90; ++x) texture.SetPixel(x, y, y < 25 || x == 0 ? RED : x == 47 && y == 47 ? WHITE : CLEAR);
+  }
+  for (int step = 0; step < 12; ++step) {
+    const auto paintInStrips = [&](float width) {
+      Quad tiled = Pen::QuadOver({{-20, 3}, {250, 183}});
+      for (Corner& corner : tiled.corners) corner.uv *= 2;
+      tiled.texture = &texture;
+      tiled.repeatX = tiled.repeatY = true;
+      for (float x = 0; x < WHOLE.max.x; x += width) {
+        list.clip = {{x, 0}, {x + width, WHOLE.max.y}};
+        pen.Tinted({0, 1, 0}).FillRect(WHOLE);
+        pen.Within(Vec2(step * 1.3f), step % 3 * 4.0f).DrawQuad(tiled);
+      }
+      Paint();
+      return picture.pixels;
+    };
+    // Narrow shapes are always painted in full.
+    const auto whole = paintInStrips(WHOLE.max.x), strips = paintInStrips(16);
+    const auto alike = [](uint32_t a, uint32_t b) { return std::abs(int(a >> 8 & 0xff) - int(b >> 8 & 0xff)) <= 2; };
+    EXPECT_TRUE(std::ranges::equal(whole, strips, alike)) << step;
+  }
+}
+
 TEST_F(PainterTest, NeighboursLeaveNoCrackWhereverTheyFall) {
   for (int step = 0; step < 100; ++step) {
     const float seam = 50 + static_cast<float>(step) / 100;

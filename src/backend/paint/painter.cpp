@@ -17,7 +17,7 @@ constexpr int PIXELS_PER_THREAD = 400'000;
 Painter::Painter() : sprites(workers), typesetter(Engine::Content().Folder() / "fonts") {}
 
 void Painter::Prepare(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize) {
-  sprites.KeepOnly(sceneSprites);
+  sprites.KeepOnly(sceneSprites, Engine::PixelsPerUnit(pictureSize));
   sprites.Load(sceneSprites, Engine::PixelsPerUnit(pictureSize));
 }
 

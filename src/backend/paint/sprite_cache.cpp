@@ -48,7 +48,7 @@ SpriteCache::Entries SpriteCache::Cut(std::span<const Sprite> sheet, float pixel
     const Vec2 shown = glm::clamp(glm::round(sprite->size * pixelsPerUnit), Vec2(1), own);
     const bool reduced = box.width * box.height >= LARGE_TEXELS && shown != own;
     const glm::ivec2 size = reduced ? shown : own;
-    cut.emplace(sprite, Entry{Mipmap(box, size.x, size.y), reduced});
+    cut.emplace(sprite, Entry{Mipmap(box, size.x, size.y), reduced ? pixelsPerUnit : 0});
   }
   return cut;
 }
@@ -81,7 +81,7 @@ void SpriteCache::Load(std::span<const Sprite> wanted, float pixelsPerUnit) {
 
 Mipmap& SpriteCache::Get(Sprite sprite, float pixelsAcross) {
   const Entry& found = entries.at(sprite);
-  if (found.reduced &&
+  if (found.reducedFor > 0 &&
       pixelsAcross > static_cast<float>(found.picture.Finest().View().width) * MOST_MAGNIFICATION) {
     Entries whole = Cut({&sprite, 1}, std::numeric_limits<float>::infinity());
     replaced.push_back(entries.extract(sprite));
@@ -92,12 +92,13 @@ Mipmap& SpriteCache::Get(Sprite sprite, float pixelsAcross) {
   return entry.picture;
 }
 
-void SpriteCache::KeepOnly(std::span<const Sprite> wanted) {
+void SpriteCache::KeepOnly(std::span<const Sprite> wanted, float pixelsPerUnit) {
   std::set<std::string_view> files;
   for (const Sprite sprite : wanted) {
     if (sprite) files.insert(sprite->file);
   }
-  std::erase_if(entries, [&](const auto& entry) { return !files.contains(entry.first->file); });
+  std::erase_if(entries, [&](const auto& entry) { const float reducedFor = entry.second.reducedFor;
+ return !files.contains(entry.first->file) || (reducedFor > 0 && reducedFor != pixelsPerUnit); });
 }
 
 void SpriteCache::EndPicture() {

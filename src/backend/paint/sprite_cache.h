@@ -23,14 +23,15 @@ class SpriteCache {
   // The sprite must have been loaded for this picture. The result lasts until `EndPicture`.
   Mipmap& Get(Engine::Sprite sprite, float pixelsAcross);
 
-  void KeepOnly(std::span<const Engine::Sprite> wanted);
+  // Also lets go of what was reduced for a screen of another size.
+  void KeepOnly(std::span<const Engine::Sprite> wanted, float pixelsPerUnit);
   // Lets go of what has been out of sight longest, if there is too much.
   void EndPicture();
 
  private:
   struct Entry {
     Mipmap picture;
-    bool reduced = false;
+    float reducedFor = 0;  // Pixels to a unit; 0 when it is whole.
     uint64_t lastUsed = 0;
   };
   using Entries = std::unordered_map<Engine::Sprite, Entry>;

@@ -15,6 +15,8 @@ class FramePacer {
   explicit FramePacer(Clock::time_point now) : due(now) {}
 
   Clock::time_point NextFrameDue() const { return due; }
+  // Pictures keep this beat however long each took to paint, so that motion is even.
+  Clock::time_point PictureDue() const { return due - TIME_TO_SHOW; }
 
   // How many frames to run before the next picture: none if it is too early, several after a slow picture.
   // Time lost to a long stall is let go, or the runner would meet dangers that were never shown.
@@ -25,10 +27,12 @@ class FramePacer {
     return static_cast<int>(std::min<Clock::rep>(frames, MOST_FRAMES_PER_PICTURE));
   }
 
-  // Forgets the time that has passed, as after loading a scene.
-  void Restart(Clock::time_point now) { due = now + FRAME; }
+  // Forgets the time that has passed, as after loading a scene, and makes the picture due now.
+  void Restart(Clock::time_point now) { due = now + TIME_TO_SHOW; }
 
  private:
+  static constexpr Clock::duration TIME_TO_SHOW = FRAME / 5;
+
   Clock::time_point due;
 };
 

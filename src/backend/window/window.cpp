@@ -138,8 +138,10 @@ int Window::PointerOfFinger(int64_t finger, bool lifted) {
   return MOUSE + 1 + static_cast<int>(slot - fingers.begin());
 }
 
-void Window::Show(const std::function<void(const Surface&)>& paint) {
-  if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+bool Window::Hidden() const { return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+
+void Window::Paint(const std::function<void(const Surface&)>& paint) {
+  if (Hidden()) return;
   SDL_Surface* screen = SDL_GetWindowSurface(window);
   if (!screen) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
 
@@ -152,7 +154,10 @@ void Window::Show(const std::function<void(const Surface&)>& paint) {
     SDL_ConvertPixels(screen->w, screen->h, SDL_PIXELFORMAT_XRGB8888, pixels.data(), screen->w * 4, format,
                       screen->pixels, screen->pitch);
   }
-  SDL_UpdateWindowSurface(window);
+}
+
+void Window::Show() {
+  if (!Hidden()) SDL_UpdateWindowSurface(window);
 }
 
 }  // namespace Backend

@@ -25,10 +25,12 @@ class Window {
   // Passes on to Engine::Input() what has happened since the last call. Closing the window quits the
   // application.
   void ReadInput();
-  // Shows what `paint` makes of the window's pixels. Does nothing while the window cannot be seen.
-  void Show(const std::function<void(const Surface&)>& paint);
+  // Lets `paint` make the next picture. Does nothing while the window cannot be seen.
+  void Paint(const std::function<void(const Surface&)>& paint);
+  void Show();
 
  private:
+  bool Hidden() const;
   void Handle(const SDL_Event& event);
   int PointerOfFinger(int64_t finger, bool lifted);
 

@@ -20,18 +20,17 @@ void WindowLoop::RunPicture() {
   std::this_thread::sleep_until(pacer.NextFrameDue());
   window.ReadInput();
   for (int frames = pacer.TakeFrames(FramePacer::Clock::now()); frames > 0; --frames) step();
-  if (!std::exchange(*newScene, false)) return Draw();
 
-  painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
-  Draw();
-  pacer.Restart(FramePacer::Clock::now());
-}
-
-void WindowLoop::Draw() {
-  window.Show([&](const Surface& target) {
+  const bool loaded = std::exchange(*newScene, false);
+  if (loaded) painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
+  window.Paint([&](const Surface& target) {
     Engine::Input().screenSize = {target.width, target.height};
     painter.Paint(Engine::DrawScreen(), target);
   });
+  if (loaded) pacer.Restart(FramePacer::Clock::now());
+
+  std::this_thread::sleep_until(pacer.PictureDue());
+  window.Show();
 }
 
 }  // namespace Backend

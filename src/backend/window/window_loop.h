@@ -21,8 +21,6 @@ class WindowLoop {
   void RunPicture();
 
  private:
-  void Draw();
-
   Window& window;
   std::function<void()> step;
   Painter painter;
