@@ -94,7 +94,8 @@ TEST_F(PainterTest, SlicesAndTilesMeetWithoutGapOrOverlap) {
 TEST_F(PainterTest, LeavingOutClearAndHiddenPiecesChangesNothing) {
   Texture texture(90, 60);
   for (int y = 0; y < 60; ++y) {
-    for (int x = 0; x < 90; ++x) texture.SetPixel(x, y, y < 25 || x == 0 ? RED : x == 47 && y == 47 ? WHITE : CLEAR);
+    for (int x = 0; x < 90; ++x)
+      texture.SetPixel(x, y, y < 25 || x == 0 ? RED : x == 47 && y == 47 ? WHITE : CLEAR);
   }
   for (int step = 0; step < 12; ++step) {
     const auto paintInStrips = [&](float width) {
@@ -112,7 +113,9 @@ TEST_F(PainterTest, LeavingOutClearAndHiddenPiecesChangesNothing) {
     };
     // Narrow shapes are always painted in full.
     const auto whole = paintInStrips(WHOLE.max.x), strips = paintInStrips(16);
-    const auto alike = [](uint32_t a, uint32_t b) { return std::abs(int(a >> 8 & 0xff) - int(b >> 8 & 0xff)) <= 2; };
+    const auto alike = [](uint32_t a, uint32_t b) {
+      return std::abs(int(a >> 8 & 0xff) - int(b >> 8 & 0xff)) <= 2;
+    };
     EXPECT_TRUE(std::ranges::equal(whole, strips, alike)) << step;
   }
 }

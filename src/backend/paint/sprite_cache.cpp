@@ -97,8 +97,10 @@ void SpriteCache::KeepOnly(std::span<const Sprite> wanted, float pixelsPerUnit) 
   for (const Sprite sprite : wanted) {
     if (sprite) files.insert(sprite->file);
   }
-  std::erase_if(entries, [&](const auto& entry) { const float reducedFor = entry.second.reducedFor;
- return !files.contains(entry.first->file) || (reducedFor > 0 && reducedFor != pixelsPerUnit); });
+  std::erase_if(entries, [&](const auto& entry) {
+    const float reducedFor = entry.second.reducedFor;
+    return !files.contains(entry.first->file) || (reducedFor > 0 && reducedFor != pixelsPerUnit);
+  });
 }
 
 void SpriteCache::EndPicture() {

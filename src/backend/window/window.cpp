@@ -138,7 +138,9 @@ int Window::PointerOfFinger(int64_t finger, bool lifted) {
   return MOUSE + 1 + static_cast<int>(slot - fingers.begin());
 }
 
-bool Window::Hidden() const { return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+bool Window::Hidden() const {
+  return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
 
 void Window::Paint(const std::function<void(const Surface&)>& paint) {
   if (Hidden()) return;
