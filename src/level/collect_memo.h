@@ -23,6 +23,7 @@ class CollectMemo final : public Engine::Component {
   static void Describe(Engine::Schema<CollectMemo>& schema);
 
   void Collect();
+  bool IsGold() const { return gold; }
 
   Models::CultureItem::Formats format = Models::CultureItem::Formats::All;
   // Counted, or gold that was owned before this run. A pool clears it.
