@@ -1,5 +1,6 @@
 #include "controller/character_controller.h"
 
+#include "controller/debug_lines.h"
 #include "controller/edge_grab.h"
 #include "controller/package_settings.h"
 
@@ -35,6 +36,7 @@ void KzCharacterController::OnLoad(const Engine::Node& where, Engine::Reader&) {
 
 void KzCharacterController::OnWake() {
   if (m_edgeGrab.m_enabled) KzEdgeGrabTrigger::CreateSensor(*this);
+  if (m_motor->m_DrawRays || m_advanced.m_debugDraw) Engine::Scenes().Create("Debug Lines", Object()).Add<KzDebugLines>();
 }
 
 void KzCharacterController::OnDisable() {
@@ -124,8 +126,8 @@ void KzCharacterController::SetVelocity(Vec2 velocity) {
     return;
   }
   LeaveAnyState();
-  m_onGround = false;
   m_motor->m_velocity = velocity;
+  if (std::exchange(m_onGround, false)) Notify(&KzCharacterEventListener::OnLeaveGround);
 }
 
 void KzCharacterController::LeaveAnyState() {

@@ -37,6 +37,8 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   void Crouch();
   void Uncrouch();
   bool CanUncrouch() const;
+  // What must be free for that.
+  Engine::Rect Headroom() const;
   void ResetController();
   void FireRangedAttack();
 

@@ -57,6 +57,7 @@ void KzCharacterMotor::Describe(Engine::Schema<KzCharacterMotor>& schema) {
       .Field("m_RaysBack", &KzCharacterMotor::m_RaysBack)
       .Field("m_faceRight", &KzCharacterMotor::m_faceRight)
       .Field("m_rayLayer", &KzCharacterMotor::m_rayLayer)
+      .Field("m_DrawRays", &KzCharacterMotor::m_DrawRays)
       .Field("m_autoBuilder", &KzCharacterMotor::m_autoBuilder)
       .Field("m_PosErrorMaxVel", &KzCharacterMotor::m_PosErrorMaxVel)
       .Field("m_allowedPenetration", &KzCharacterMotor::m_allowedPenetration)

@@ -61,6 +61,8 @@ class KzCharacterMotor final : public Engine::Component {
 
   Vec2 ProjectOnGround(Vec2 vector) const;
   Vec2 ComputeVelocityOnGround() const { return ProjectOnGround(m_velocity); }
+  Rays& RaysOf(RayType type);
+  Vec2 DirectionOf(RayType type) const;
   Vec2 GetRayPositionWs(const CharacterRay2D& ray) const;
   Engine::LayerMask BuildRayLayer() const;
   bool IsOneWayGround(const Engine::Collider& collider) const;
@@ -94,6 +96,7 @@ class KzCharacterMotor final : public Engine::Component {
   Engine::LayerMask m_rayLayer = Engine::LayerMask::All().Without(NO_RAYS_LAYER);
   // Squeezes the rays about a point, to go with a smaller box.
   Vec2 m_scale{1, 1}, m_scaleOffset;
+  bool m_DrawRays = false;
 
  private:
   static constexpr int NO_RAYS_LAYER = 2;
@@ -116,8 +119,6 @@ class KzCharacterMotor final : public Engine::Component {
   void OnStart() override { ClearRuntimeValues(); }
 
   void BuildRays();
-  Rays& RaysOf(RayType type);
-  Vec2 DirectionOf(RayType type) const;
   // Moves as far as one set of rays allows, and tells whether the box has sunk into something on that side.
   bool Sweep(RayType type, bool pushOut, Step& step);
   void Cast(CharacterRay2D& ray, RayType type, Vec2 direction, float travel, const Step& step);

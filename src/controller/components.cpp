@@ -6,6 +6,7 @@
 #include "controller/follow_camera.h"
 #include "controller/jumper.h"
 #include "controller/platform.h"
+#include "controller/samples/components.h"
 #include "controller/scripted_input.h"
 
 void RegisterControllerComponents(Engine::Registry& registry) {
@@ -24,4 +25,5 @@ void RegisterControllerComponents(Engine::Registry& registry) {
   registry.Add<KzScriptedJoystick>("KzScriptedJoystick");
   registry.Add<Platform>("Platform");
   registry.Add<Platform2D>("Platform2D");
+  RegisterSampleComponents(registry);
 }

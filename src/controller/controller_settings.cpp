@@ -161,7 +161,8 @@ void KzControllerSettings::Advanced::Describe(Engine::Schema<Advanced>& schema) 
       .Field("m_groundAlignDeltaAngleMax", &Advanced::m_groundAlignDeltaAngleMax)
       .Field("m_groundAlignUpdatePosThreshold", &Advanced::m_groundAlignUpdatePosThreshold)
       .Field("m_groundAlignPenetrationThreshold", &Advanced::m_groundAlignPenetrationThreshold)
-      .Field("m_groundAlignUpdateFrame", &Advanced::m_groundAlignUpdateFrame);
+      .Field("m_groundAlignUpdateFrame", &Advanced::m_groundAlignUpdateFrame)
+.Field("m_debugDraw", &Advanced::m_debugDraw);
 }
 
 void KzControllerSettings::Describe(Engine::Schema<KzControllerSettings>& schema) {

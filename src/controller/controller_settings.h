@@ -192,6 +192,7 @@ struct KzControllerSettings {
     float m_groundAlignUpdatePosThreshold = 0.2f;
     float m_groundAlignPenetrationThreshold = 0.5f;
     int m_groundAlignUpdateFrame = 2;
+    bool m_debugDraw = false;  // Shows the room needed to stand up.
   };
 
   static void Describe(Engine::Schema<KzControllerSettings>& schema);

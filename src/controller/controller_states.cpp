@@ -180,15 +180,17 @@ void KzCharacterController::RestoreBox() {
   m_motor->m_scaleOffset = {};
 }
 
-bool KzCharacterController::CanUncrouch() const {
+Engine::Rect KzCharacterController::Headroom() const {
   const Engine::BoxCollider& box = m_motor->GetBoxCollider();
   const BoxShape standing = m_standingBox.value_or(BoxShape{box.Size(), box.Offset()});
   const Vec2 half = box.Size() * (HEADROOM_BOX_SHARE / 2);
   const Vec2 from = Object().ToWorld(box.Offset() + Vec2(-half.x, half.y));
   const Vec2 to = Object().ToWorld(standing.offset + Vec2(half.x, standing.size.y / 2));
+  return {glm::min(from, to), glm::max(from, to)};
+}
 
+bool KzCharacterController::CanUncrouch() const {
   std::array<Engine::Collider*, KzCharacterMotor::MAX_HITS> buffer;
-  const auto overhead =
-      Engine::Physics().OverlapBox({glm::min(from, to), glm::max(from, to)}, m_motor->m_rayLayer, buffer);
-  return std::ranges::none_of(overhead, [&](const auto* other) { return m_motor->CanBeBlockedBy(*other); });
+  return std::ranges::none_of(Engine::Physics().OverlapBox(Headroom(), m_motor->m_rayLayer, buffer),
+                              [&](const auto* other) { return m_motor->CanBeBlockedBy(*other); });
 }

@@ -1,0 +1,61 @@
+#include "controller/samples/listeners.h"
+
+#include "controller/character_controller.h"
+#include "engine/effects/screen_fade.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+constexpr float ROWS_TO_A_SCREEN = 14;
+// Measures within the row, which is 100 high.
+constexpr float ROW_HEIGHT = 100;
+constexpr float CELL_WIDTH = 300;
+constexpr Engine::Rect ICON{{20, -90}, {100, -10}}, NUMBER{{115, -100}, {300, 0}};
+constexpr Engine::TextStyle NUMBER_STYLE{.fontSize = 70, .align = Engine::Align::Left, .outline = 5};
+
+}  // namespace
+
+void KzSampleListener::OnStart() {
+  if (const auto character = Engine::Scenes().FindFirst<KzCharacterController>()) character->AddListener(*this);
+}
+
+// Puts the GUI's row at the top left of the screen.
+class KzSampleGUI::Row final : public Engine::Overlay {
+ public:
+  void Draw(Engine::DrawList& list) override {
+    const float pixelsPerUnit = static_cast<float>(list.size.y) / (ROWS_TO_A_SCREEN * ROW_HEIGHT);
+    const Engine::Pen pen = Engine::Pen::OnScreen(list, pixelsPerUnit).Within({0, ROWS_TO_A_SCREEN * ROW_HEIGHT});
+    Object().GetInParents<KzSampleGUI>()->DrawRow(pen);
+  }
+};
+
+void KzSampleGUI::Describe(Engine::Schema<KzSampleGUI>& schema) {
+  schema.Field("m_showLife", &KzSampleGUI::m_showLife)
+      .Field("m_showAmmo", &KzSampleGUI::m_showAmmo)
+      .Field("m_showScore", &KzSampleGUI::m_showScore)
+      .Field("m_textureLife", &KzSampleGUI::m_textureLife)
+      .Field("m_textureAmmo", &KzSampleGUI::m_textureAmmo)
+      .Field("m_textureScore", &KzSampleGUI::m_textureScore)
+      .Field("m_fadeDuration", &KzSampleGUI::m_fadeDuration);
+}
+
+void KzSampleGUI::OnWake() { Engine::Scenes().Create("Row", Object()).Add<Row>(); }
+
+void KzSampleGUI::DrawRow(const Engine::Pen& pen) const {
+  float x = 0;
+  const auto cell = [&](Engine::Sprite icon, int count) {
+    const Engine::Pen here = pen.Within({x, 0});
+    if (icon) here.DrawSprite(icon, ICON);
+    here.DrawText(std::to_string(count), NUMBER_STYLE, NUMBER);
+    x += CELL_WIDTH;
+  };
+  if (m_showLife) cell(m_textureLife, m_lifeCount);
+  if (m_showAmmo) cell(m_textureAmmo, m_ammoCount);
+  if (m_showScore) cell(m_textureScore, m_scoreCount);
+}
+
+void KzSampleGUI::LoadLevel(const std::string& levelName, float seconds) const {
+  Engine::ScreenFade::Out(Engine::BLACK, m_fadeDuration, seconds, [levelName] { Engine::Scenes().LoadScene(levelName); });
+}
+
+void KzSampleGUI::OnAttackBulletFired(KzAttack& attack, KzBullet&) { SetAmmoCount(attack.m_ammo); }

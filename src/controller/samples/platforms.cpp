@@ -1,0 +1,82 @@
+#include "controller/samples/platforms.h"
+
+#include "controller/carrier.h"
+#include "controller/package_settings.h"
+#include "engine/animation/animator.h"
+
+using Engine::Vec2;
+
+bool KzSampleLandingPlatform::OnCharacterTouch(KzCharacterController&, RayType rayType, const Engine::RayHit&,
+                                               float penetration, KzMaterial*) {
+  const bool standing = rayType == RayType::Ground && penetration <= KzCharacterMotor::STANDING_GAP;
+  if (standing && !std::exchange(m_hasTouched, true)) Run(AfterLanding());
+  return true;
+}
+
+void KzSampleFallingPlatform::Describe(Engine::Schema<KzSampleFallingPlatform>& schema) {
+  schema.Field("m_timeBeforeFall", &KzSampleFallingPlatform::m_timeBeforeFall)
+      .Field("m_fallingPower", &KzSampleFallingPlatform::m_fallingPower)
+      .Field("m_maxFallLength", &KzSampleFallingPlatform::m_maxFallLength);
+}
+
+Engine::Routine KzSampleFallingPlatform::AfterLanding() {
+  co_await Engine::Seconds(m_timeBeforeFall);
+  const float bottom = Position().y - m_maxFallLength;
+  for (float speed = 0; Position().y > bottom;) {
+    speed += m_fallingPower * DeltaTime();
+    Object().Move({0, -speed * DeltaTime()});
+    co_await Engine::NextFrame();
+  }
+}
+
+void KzSampleMovePlatformOnLand::Describe(Engine::Schema<KzSampleMovePlatformOnLand>& schema) {
+  schema.Field("m_timeBeforeStartsMove", &KzSampleMovePlatformOnLand::m_timeBeforeStartsMove)
+      .Field("m_anim", &KzSampleMovePlatformOnLand::m_anim);
+}
+
+void KzSampleMovePlatformOnLand::OnStart() {
+  if (const auto carrier = Get<KzCarrier>()) carrier->m_animationMode = true;
+}
+
+Engine::Routine KzSampleMovePlatformOnLand::AfterLanding() {
+  co_await Engine::Seconds(m_timeBeforeStartsMove);
+  if (const auto animator = Get<Engine::Animator>()) animator->Play(m_anim, 0.0f);
+}
+
+void KzSampleMovingObject::Describe(Engine::Schema<KzSampleMovingObject>& schema) {
+  schema.Order(KzOrder::CARRIER - 1)
+      .Field("m_moveHorizontal", &KzSampleMovingObject::m_moveHorizontal)
+      .Field("m_minOffset", &KzSampleMovingObject::m_minOffset)
+      .Field("m_maxOffset", &KzSampleMovingObject::m_maxOffset)
+      .Field("m_speedMax", &KzSampleMovingObject::m_speedMax, Engine::NotNegative())
+      .Field("m_acceleration", &KzSampleMovingObject::m_acceleration)
+      .Field("m_moveRightOrUp", &KzSampleMovingObject::m_moveRightOrUp)
+      .Field("m_flip", &KzSampleMovingObject::m_flip);
+}
+
+void KzSampleMovingObject::OnStart() {
+  m_startPos = Position2D();
+  m_rigidBody = Get<Engine::RigidBody>();
+  if (const auto carrier = Get<KzCarrier>()) carrier->m_animationMode = false;
+}
+
+void KzSampleMovingObject::OnPhysicsStep() {
+  const Vec2 heading = (m_moveHorizontal ? Vec2(1, 0) : Vec2(0, 1)) * (m_moveRightOrUp ? 1.0f : -1.0f);
+  const float room = (m_moveRightOrUp ? m_maxOffset : m_minOffset) - glm::dot(Position2D() - m_startPos, heading);
+  m_curSpeed = std::min(m_curSpeed + m_acceleration * DeltaTime(), m_speedMax);
+
+  float step = m_curSpeed * DeltaTime();
+  if (step > room) {
+    // It rebounds by what it had left to go.
+    step = -room;
+    m_curSpeed = 0;
+    m_moveRightOrUp = !m_moveRightOrUp;
+    if (m_flip && m_moveHorizontal) Object().FlipX();
+  }
+
+  if (m_rigidBody) {
+    m_rigidBody->velocity = heading * step / DeltaTime();
+  } else {
+    Object().Move(heading * step);
+  }
+}
