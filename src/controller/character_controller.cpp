@@ -36,7 +36,8 @@ void KzCharacterController::OnLoad(const Engine::Node& where, Engine::Reader&) {
 
 void KzCharacterController::OnWake() {
   if (m_edgeGrab.m_enabled) KzEdgeGrabTrigger::CreateSensor(*this);
-  if (m_motor->m_DrawRays || m_advanced.m_debugDraw) Engine::Scenes().Create("Debug Lines", Object()).Add<KzDebugLines>();
+  if (m_motor->m_DrawRays || m_advanced.m_debugDraw)
+    Engine::Scenes().Create("Debug Lines", Object()).Add<KzDebugLines>();
 }
 
 void KzCharacterController::OnDisable() {

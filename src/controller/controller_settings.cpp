@@ -162,7 +162,7 @@ void KzControllerSettings::Advanced::Describe(Engine::Schema<Advanced>& schema) 
       .Field("m_groundAlignUpdatePosThreshold", &Advanced::m_groundAlignUpdatePosThreshold)
       .Field("m_groundAlignPenetrationThreshold", &Advanced::m_groundAlignPenetrationThreshold)
       .Field("m_groundAlignUpdateFrame", &Advanced::m_groundAlignUpdateFrame)
-.Field("m_debugDraw", &Advanced::m_debugDraw);
+      .Field("m_debugDraw", &Advanced::m_debugDraw);
 }
 
 void KzControllerSettings::Describe(Engine::Schema<KzControllerSettings>& schema) {

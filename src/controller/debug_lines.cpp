@@ -13,7 +13,9 @@ constexpr float VELOCITY_SECONDS = 0.2f;
 
 }  // namespace
 
-Engine::Rect KzDebugLines::Bounds() const { return Object().GetInParents<KzCharacterMotor>()->GetBoxCollider().Bounds(); }
+Engine::Rect KzDebugLines::Bounds() const {
+  return Object().GetInParents<KzCharacterMotor>()->GetBoxCollider().Bounds();
+}
 
 void KzDebugLines::Draw(const Engine::Pen& pen, const Engine::View&) {
   using enum KzCharacterMotor::RayType;

@@ -2,7 +2,8 @@
 
 #include "engine/render/renderer.h"
 
-// Shows what the character above it feels: its rays, their hits, its velocity and the room it needs to stand up.
+// Shows what the character above it feels: its rays, their hits, its velocity and the room it needs to stand
+// up.
 class KzDebugLines final : public Engine::Renderer {
  public:
   KzDebugLines() { sortingLayer = Engine::SortingLayer::Foreground; }

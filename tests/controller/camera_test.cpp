@@ -14,7 +14,8 @@ class FollowCamera : public CharacterTest {
 };
 
 TEST_F(FollowCamera, FollowsBeyondItsMarginAtTheCurvesSpeedAndDragsItsLayers) {
-  const KzCamera& camera = Film("speedMultiplier: 2, m_parallaxScrollings: [{m_Target: Hills, m_Ratio: 0.5}]");
+  const KzCamera& camera =
+      Film("speedMultiplier: 2, m_parallaxScrollings: [{m_Target: Hills, m_Ratio: 0.5}]");
   Teleport({0.8f, 0});
   Play(5);
   EXPECT_EQ(camera.Position().x, 0);

@@ -67,7 +67,9 @@ class CharacterTest : public SceneTest {
     Play(1);
   }
 
-  void Land() { ASSERT_TRUE(PlayUntil([&] { return hero->IsOnGround(); })); }
+  void Land() {
+    ASSERT_TRUE(PlayUntil([&] { return hero->IsOnGround(); }));
+  }
   void Teleport(Vec2 to) {
     hero->Object().SetPosition(to);
     hero->ResetController();

@@ -14,7 +14,8 @@ class Holds : public CharacterTest {
     m_grabInAir: {m_enabled: true, m_handle: [-25, -150], m_handleRadius: 20}
     m_exitClimbUp: {m_enabled: true, m_button: {m_plugin: Glide}, m_anim: climb-up}
     m_jumpExitPower: [200, 900]
-    m_minGrabTime: 0.5)", {-35, 520});
+    m_minGrabTime: 0.5)",
+          {-35, 520});
     hero->m_edgeGrab.m_minTimeBetweenEdgeGrabs = 0.3f;
     if (!facingIt) hero->GetMotor().Flip();
     Play(15);

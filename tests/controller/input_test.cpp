@@ -1,5 +1,5 @@
-#include "character_test.h"
 #include "engine/input/input.h"
+#include "character_test.h"
 
 namespace {
 
@@ -11,11 +11,16 @@ TEST(InputSmoothing, GainsAndLosesAtTheirOwnRatesOnBothSides) {
     bool snap;
     float next;
   };
-  for (const auto& [current, target, snap, next] : {Case{0, 10, true, 1}, {9.5, 10, true, 10}, {10, 0, true, 7},
-                                                    {2, 0, true, 0}, {10, -10, true, -1}, {10, -10, false, 7},
+  for (const auto& [current, target, snap, next] : {Case{0, 10, true, 1},
+                                                    {9.5, 10, true, 10},
+                                                    {10, 0, true, 7},
+                                                    {2, 0, true, 0},
+                                                    {10, -10, true, -1},
+                                                    {10, -10, false, 7},
                                                     {2, -10, false, -1}}) {
     for (const float side : {1.0f, -1.0f}) {
-      EXPECT_EQ(KzInputJoystick::Update(current * side, target * side, snap, 1, 3, 1), next * side) << current << " to " << target;
+      EXPECT_EQ(KzInputJoystick::Update(current * side, target * side, snap, 1, 3, 1), next * side)
+          << current << " to " << target;
     }
   }
 }

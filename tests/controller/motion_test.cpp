@@ -7,7 +7,8 @@ using Motion = CharacterTest;
 
 TEST_F(Motion, RunsOverSeamsAtFullSpeedWithoutAWobble) {
   for (const float start : {0.0f, 29000.0f}) {
-    Start(fmt::format("- {{use: ground, repeat: 20, at: [{} + $i * 137.5, 730], width: 137.5}}", start), {start + 30, 730});
+    Start(fmt::format("- {{use: ground, repeat: 20, at: [{} + $i * 137.5, 730], width: 137.5}}", start),
+          {start + 30, 730});
     stick.x = 1;
     Play(10);
     for (int frame = 0; frame < 240; ++frame) {
@@ -26,7 +27,9 @@ TEST_F(Motion, KeepsItsFeetAndItsSpeedOverHillsOfSeveralPieces) {
 - {{use: ramp, repeat: 2, at: [28300 + $i * 400, $i * {0}], width: 400, rise: {0}}}
 - {{use: ground, at: [29100, {1}], width: 200}}
 - {{use: ramp, at: [29300, {1}], width: 800, rise: {2}}}
-- {{use: ground, at: [30100, 0]}})", rise, 2 * rise, -2 * rise), {28000, 0});
+- {{use: ground, at: [30100, 0]}})",
+                      rise, 2 * rise, -2 * rise),
+          {28000, 0});
     stick.x = 1;
     Play(10);
     while (X() < 30400) {
@@ -124,7 +127,9 @@ TEST_F(Motion, RidesPlatformsInEveryDirection) {
 }
 
 TEST_F(Motion, ATurningCarrierLiftsWhatStandsBesideItsCentre) {
-  Start("- {name: Wheel, at: [1000, 0], KzCarrier: {m_animationMode: false}, RigidBody: {kinematic: true, angularVelocity: 90}}");
+  Start(
+      "- {name: Wheel, at: [1000, 0], KzCarrier: {m_animationMode: false}, RigidBody: {kinematic: true, "
+      "angularVelocity: 90}}");
   Play(3);
   EXPECT_NEAR(glm::distance(The<KzCarrier>("Wheel").ComputeVelocityAt({1002, 0}), Vec2(0, 3.14f)), 0, 0.01);
 }

@@ -26,7 +26,8 @@ class Samples : public CharacterTest {
 TEST_F(Samples, TheCourseCanBeFoughtThroughToItsExit) {
   const Heard& heard = Heard::Listen();
   RunTo(400);
-  EXPECT_EQ(std::tuple(player->m_score, player->m_life, hero->m_attacks.m_attacks[0].m_ammo), std::tuple(120, 4, 5));
+  EXPECT_EQ(std::tuple(player->m_score, player->m_life, hero->m_attacks.m_attacks[0].m_ammo),
+            std::tuple(120, 4, 5));
 
   for (const bool standing : {true, false}) {
     Press("Punch");

@@ -77,8 +77,9 @@ TEST_F(States, AGlideSlowsOnlyTheFallAndOnlyOnce) {
 
 TEST_F(States, SlidesDownAndJumpsOffOnlyAWallThatAllowsIt) {
   for (const bool allowed : {true, false}) {
-    Start(fmt::format("- {{use: block, at: [25, 2000], height: 9000, KzMaterial: {{m_wallSlide: {0}, m_wallJump: {0}}}}}",
-                      allowed ? "True" : "Default"));
+    Start(fmt::format(
+        "- {{use: block, at: [25, 2000], height: 9000, KzMaterial: {{m_wallSlide: {0}, m_wallJump: {0}}}}}",
+        allowed ? "True" : "Default"));
     stick.x = 1;
     Play(30);
     EXPECT_EQ(hero->GetVelocity().y > -500, allowed);
@@ -110,7 +111,9 @@ class Dummy final : public KzHitable {
  public:
   bool OnMeleeAttackHit(KzCharacterController&, KzHitZone&) override { return ++hits; }
   bool OnBulletHit(Engine::Ref<KzCharacterController>, KzBullet&) override { return ++hits && solid; }
-  bool OnCharacterTouch(KzCharacterController&, RayType, const Engine::RayHit&, float, KzMaterial*) override { return solid; }
+  bool OnCharacterTouch(KzCharacterController&, RayType, const Engine::RayHit&, float, KzMaterial*) override {
+    return solid;
+  }
 
   int hits = 0;
   bool solid = false;

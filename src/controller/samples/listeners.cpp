@@ -16,7 +16,8 @@ constexpr Engine::TextStyle NUMBER_STYLE{.fontSize = 70, .align = Engine::Align:
 }  // namespace
 
 void KzSampleListener::OnStart() {
-  if (const auto character = Engine::Scenes().FindFirst<KzCharacterController>()) character->AddListener(*this);
+  if (const auto character = Engine::Scenes().FindFirst<KzCharacterController>())
+    character->AddListener(*this);
 }
 
 // Puts the GUI's row at the top left of the screen.
@@ -24,7 +25,8 @@ class KzSampleGUI::Row final : public Engine::Overlay {
  public:
   void Draw(Engine::DrawList& list) override {
     const float pixelsPerUnit = static_cast<float>(list.size.y) / (ROWS_TO_A_SCREEN * ROW_HEIGHT);
-    const Engine::Pen pen = Engine::Pen::OnScreen(list, pixelsPerUnit).Within({0, ROWS_TO_A_SCREEN * ROW_HEIGHT});
+    const Engine::Pen pen =
+        Engine::Pen::OnScreen(list, pixelsPerUnit).Within({0, ROWS_TO_A_SCREEN * ROW_HEIGHT});
     Object().GetInParents<KzSampleGUI>()->DrawRow(pen);
   }
 };
@@ -55,7 +57,8 @@ void KzSampleGUI::DrawRow(const Engine::Pen& pen) const {
 }
 
 void KzSampleGUI::LoadLevel(const std::string& levelName, float seconds) const {
-  Engine::ScreenFade::Out(Engine::BLACK, m_fadeDuration, seconds, [levelName] { Engine::Scenes().LoadScene(levelName); });
+  Engine::ScreenFade::Out(Engine::BLACK, m_fadeDuration, seconds,
+                          [levelName] { Engine::Scenes().LoadScene(levelName); });
 }
 
 void KzSampleGUI::OnAttackBulletFired(KzAttack& attack, KzBullet&) { SetAmmoCount(attack.m_ammo); }

@@ -13,7 +13,9 @@ class KzSampleListener : public KzCharacterEventListener {
 // Plays a sound at each jump.
 class KzSampleAudio final : public KzSampleListener {
  public:
-  static void Describe(Engine::Schema<KzSampleAudio>& schema) { schema.Field("m_jump", &KzSampleAudio::m_jump); }
+  static void Describe(Engine::Schema<KzSampleAudio>& schema) {
+    schema.Field("m_jump", &KzSampleAudio::m_jump);
+  }
 
   void OnJump() override {
     if (m_jump) m_jump->Play();

@@ -62,7 +62,8 @@ void KzSampleMovingObject::OnStart() {
 
 void KzSampleMovingObject::OnPhysicsStep() {
   const Vec2 heading = (m_moveHorizontal ? Vec2(1, 0) : Vec2(0, 1)) * (m_moveRightOrUp ? 1.0f : -1.0f);
-  const float room = (m_moveRightOrUp ? m_maxOffset : m_minOffset) - glm::dot(Position2D() - m_startPos, heading);
+  const float room =
+      (m_moveRightOrUp ? m_maxOffset : m_minOffset) - glm::dot(Position2D() - m_startPos, heading);
   m_curSpeed = std::min(m_curSpeed + m_acceleration * DeltaTime(), m_speedMax);
 
   float step = m_curSpeed * DeltaTime();

@@ -20,7 +20,8 @@ void KzSamplePlayer::OnStart() {
 
 void KzSamplePlayer::RefreshGUI() const {
   if (!m_gui) return;
-  if (const auto& attacks = m_player->m_attacks.m_attacks; !attacks.empty()) m_gui->SetAmmoCount(attacks[0].m_ammo);
+  if (const auto& attacks = m_player->m_attacks.m_attacks; !attacks.empty())
+    m_gui->SetAmmoCount(attacks[0].m_ammo);
   m_gui->SetLife(static_cast<int>(std::lround(m_life)));
   m_gui->SetScore(m_score);
 }
@@ -75,7 +76,8 @@ void KzSamplePlayer::AddScore(int score) {
 
 void KzSamplePlayer::AddAmmo(int ammo, int rangedAttackIndex) {
   auto& attacks = m_player->m_attacks.m_attacks;
-  if (rangedAttackIndex >= 0 && rangedAttackIndex < std::ssize(attacks)) attacks[rangedAttackIndex].m_ammo += ammo;
+  if (rangedAttackIndex >= 0 && rangedAttackIndex < std::ssize(attacks))
+    attacks[rangedAttackIndex].m_ammo += ammo;
   RefreshGUI();
 }
 

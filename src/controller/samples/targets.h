@@ -7,7 +7,9 @@
 // What blobs and crates share: their animations end by calling Disable().
 class KzSampleTarget : public KzHitable {
  public:
-  static void Describe(Engine::Schema<KzSampleTarget>& schema) { schema.Operation("Disable", &KzSampleTarget::Disable); }
+  static void Describe(Engine::Schema<KzSampleTarget>& schema) {
+    schema.Operation("Disable", &KzSampleTarget::Disable);
+  }
 
   void Disable() { m_shouldDisable = true; }
 
@@ -34,8 +36,8 @@ class KzSampleBlob final : public KzSampleTarget {
 
   bool OnMeleeAttackHit(KzCharacterController& launcher, KzHitZone& hitZone) override;
   bool OnBulletHit(Engine::Ref<KzCharacterController>, KzBullet& bullet) override;
-  bool OnCharacterTouch(KzCharacterController& launcher, RayType rayType, const Engine::RayHit&, float penetration,
-                        KzMaterial*) override;
+  bool OnCharacterTouch(KzCharacterController& launcher, RayType rayType, const Engine::RayHit&,
+                        float penetration, KzMaterial*) override;
 
  private:
   void OnStart() override { m_startPos = Position2D(); }
@@ -67,8 +69,8 @@ class KzSampleCrate final : public KzSampleTarget {
 
   bool OnMeleeAttackHit(KzCharacterController&, KzHitZone&) override { return HandleHit(); }
   bool OnBulletHit(Engine::Ref<KzCharacterController>, KzBullet&) override { return HandleHit(); }
-  bool OnCharacterTouch(KzCharacterController& launcher, RayType rayType, const Engine::RayHit&, float penetration,
-                        KzMaterial*) override;
+  bool OnCharacterTouch(KzCharacterController& launcher, RayType rayType, const Engine::RayHit&,
+                        float penetration, KzMaterial*) override;
 
  private:
   void OnPhysicsStep() override;
@@ -80,7 +82,9 @@ class KzSampleCrate final : public KzSampleTarget {
 // Opens once all of its blobs are dead.
 class KzSampleDoor final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<KzSampleDoor>& schema) { schema.Field("m_blobs", &KzSampleDoor::m_blobs); }
+  static void Describe(Engine::Schema<KzSampleDoor>& schema) {
+    schema.Field("m_blobs", &KzSampleDoor::m_blobs);
+  }
 
  private:
   void OnUpdate() override;

@@ -48,7 +48,8 @@ void KzSampleSpikes::OnTriggerStay(Engine::Collider& other) {
 }
 
 void KzSampleLoadLevel::Describe(Engine::Schema<KzSampleLoadLevel>& schema) {
-  schema.Field("m_levelName", &KzSampleLoadLevel::m_levelName).Field("m_timeToLoad", &KzSampleLoadLevel::m_timeToLoad);
+  schema.Field("m_levelName", &KzSampleLoadLevel::m_levelName)
+      .Field("m_timeToLoad", &KzSampleLoadLevel::m_timeToLoad);
 }
 
 void KzSampleLoadLevel::OnTriggerEnter(Engine::Collider& other) {
