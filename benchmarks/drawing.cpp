@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "app/game.h"
 #include "backend/paint/painter.h"
@@ -45,5 +46,30 @@ BENCHMARK(DrawBusyScene)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// From one place to the next, as far as the first picture. The peak memory must not grow with the loads.
+void ChangeScenery(benchmark::State& state) {
+  App::Game game({});
+  const auto places = Engine::Content().NamesBetween("templates/backdrops/backdrop-", ".yaml");
+  for (const std::string& place : places) {
+    const std::string scene =
+        fmt::format("objects: [{{Camera: {{}}}}, {{use: backdrop-{0}}}, {{use: ground, style: {0}}}]", place);
+    Engine::Content().Add("scenes/" + place + ".yaml", Engine::Node::Parse(scene, place));
+  }
+  Backend::Bitmap screen(1280, 720);
+  Backend::Painter painter;
+
+  size_t loads = 0;
+  for (auto _ : state) {
+    Engine::Scenes().LoadSceneNow(places[loads++ % places.size()]);
+    painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
+    painter.Paint(Engine::DrawScreen(), screen.Target());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(ChangeScenery)->Iterations(22)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeScenery)->Iterations(110)->Unit(benchmark::kMillisecond);
 
 }  // namespace
