@@ -16,7 +16,8 @@ objects:
   - {use: sample-hero, KzCharacterController: {m_basic: {m_autoMove: Right}}}
   - {use: ground, repeat: 10, at: [$i * 2400 - 400, 0], width: 800}
   - {use: ramp, repeat: 10, at: [$i * 2400 + 400, 0]}
-  - {use: ramp, repeat: 10, at: [$i * 2400 + 1200, 200], rise: -200})", "hills"));
+  - {use: ramp, repeat: 10, at: [$i * 2400 + 1200, 200], rise: -200})",
+                                                                 "hills"));
   Engine::Scenes().LoadSceneNow("hills");
   KzCharacterController& hero = *Engine::Scenes().FindFirst<KzCharacterController>();
   for (auto _ : state) {
