@@ -20,20 +20,20 @@ using Engine::Input;
 using Engine::Scenes;
 
 Command Wait(Words& words) {
-  return [frames = words.Count()](Session& session) { session.RunFrames(frames); };
+  return [frames = words.Count()](GameDriver& driver) { driver.RunFrames(frames); };
 }
 
 Command Until(Words& words) {
   const std::string kind = words.Word(), name = words.Rest();
   if (kind != "scene" && kind != "shown") throw MalformedScript("expected 'until scene' or 'until shown'");
-  return [=](Session& session) {
-    session.RunUntil(
+  return [=](GameDriver& driver) {
+    driver.RunUntil(
         [&] { return kind == "scene" ? Scenes().SceneName() == name : bool(Scenes().Find(name)); }, name);
   };
 }
 
 Command Tap(Words& words) {
-  return [name = words.Rest()](Session&) {
+  return [name = words.Rest()](GameDriver&) {
     using Result = Engine::TouchRouter::TapResult;
     const Result result = Engine::Touches().Tap(name);
     if (result == Result::Tapped) return;
@@ -42,7 +42,7 @@ Command Tap(Words& words) {
 }
 
 Command Event(Words& words) {
-  return [event = words.Rest()](Session&) { Engine::Screens().SendEvent(event); };
+  return [event = words.Rest()](GameDriver&) { Engine::Screens().SendEvent(event); };
 }
 
 template <bool PRESS, bool RELEASE>
@@ -50,7 +50,7 @@ Command Keystroke(Words& words) {
   const std::string name = words.Rest();
   const auto key = Engine::KeyNamed(name);
   if (!key) throw MalformedScript(fmt::format("unknown key '{}'", name));
-  return [key = *key](Session&) {
+  return [key = *key](GameDriver&) {
     if (PRESS) Input().ReportKey(key, true);
     if (RELEASE) Input().ReportKey(key, false);
   };
@@ -58,14 +58,14 @@ Command Keystroke(Words& words) {
 
 Command Tilt(Words& words) {
   const float x = words.Number(), y = words.Number();
-  return [=](Session&) { Input().acceleration = {x, y, 0}; };
+  return [=](GameDriver&) { Input().acceleration = {x, y, 0}; };
 }
 
 // A value is stored as the kind that it looks like, except for the year that the menu opens on, which is a
 // text.
 Command Pref(Words& words) {
   const std::string key = words.Word(), value = words.Rest();
-  return [=](Session&) {
+  return [=](GameDriver&) {
     const auto number = Engine::ParseNumber(value);
     if (!number || key == "CurrentWorld") return Engine::Prefs().SetString(key, value);
     if (value.find('.') != std::string::npos)
@@ -77,20 +77,20 @@ Command Pref(Words& words) {
 Command EnterLevel(Words& words) {
   const int number = words.Count();
   if (number < 1 || number > Models::LAST_LEVEL) throw MalformedScript("expected a level from 1 to 44");
-  return [=](Session& session) {
+  return [=](GameDriver& driver) {
     // "Bootstrap" must have had its frame, or its own choice of scene would win.
-    session.RunUntil([] { return Scenes().SceneName() != ::Scenes::BOOTSTRAP; }, "the start-up");
+    driver.RunUntil([] { return Scenes().SceneName() != ::Scenes::BOOTSTRAP; }, "the start-up");
     if (!Models::Player::ReachLevel(number)) throw CommandFailed("the save could not be written");
     Vantor::Game().ClearCheckpoint();
     Engine::Screens().SendEvent(Events::GotoScene(number));
-    session.RunFrames(1);
+    driver.RunFrames(1);
     if (Scenes().SceneIndex() != number) throw CommandFailed(fmt::format("level {} did not load", number));
   };
 }
 
 Command Expect(Words& words) {
   const std::string key = words.Word(), wanted = words.Rest();
-  return [=](Session&) {
+  return [=](GameDriver&) {
     const auto state = State();
     const auto entry = std::ranges::find(state, key, [](const auto& pair) { return pair.first; });
     if (entry == state.end()) throw MalformedScript(fmt::format("the state has no key '{}'", key));
@@ -103,7 +103,7 @@ Command Expect(Words& words) {
 }
 
 Command PrintState(Words&) {
-  return [](Session&) {
+  return [](GameDriver&) {
     std::string members;
     for (const auto& [key, value] : State()) {
       members += fmt::format("{}{}: {}", members.empty() ? "" : ", ", Quoted(key), value);
@@ -114,11 +114,11 @@ Command PrintState(Words&) {
 }
 
 Command Shot(Words& words) {
-  return [png = words.Rest()](Session&) { Session::Save(Engine::DrawScreen(), png); };
+  return [png = words.Rest()](GameDriver&) { GameDriver::Save(Engine::DrawScreen(), png); };
 }
 
 Command Map(Words& words) {
-  return [png = words.Rest()](Session& session) { Session::Save(DrawMap(session.tries), png); };
+  return [png = words.Rest()](GameDriver& driver) { GameDriver::Save(DrawMap(driver.tries), png); };
 }
 
 constexpr std::pair<std::string_view, Command (*)(Words&)> COMMANDS[] = {
@@ -142,7 +142,7 @@ constexpr std::pair<std::string_view, Command (*)(Words&)> COMMANDS[] = {
 
 Command ParseCommand(std::string_view line) {
   Words words(line);
-  if (words.Empty()) return [](Session&) {};
+  if (words.Empty()) return [](GameDriver&) {};
   const std::string verb = words.Word();
   std::vector<std::string> known;
   for (const auto& [name, parse] : COMMANDS) {

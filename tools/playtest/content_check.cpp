@@ -2,7 +2,7 @@
 
 #include "engine/content/library.h"
 #include "engine/scene/assembler.h"
-#include "playtest/session.h"
+#include "playtest/game_driver.h"
 
 namespace Playtest {
 namespace {
@@ -17,7 +17,7 @@ bool StandsAlone(const Engine::Node& document) {
 
 class Checker {
  public:
-  explicit Checker(Session& session) : session(session) {}
+  explicit Checker(GameDriver& driver) : driver(driver) {}
 
   void CheckScene(const std::string& name) {
     Try([&](Engine::BlueprintMaker& maker) {
@@ -44,7 +44,7 @@ class Checker {
     }
   }
 
-  bool Sound() const { return sound && session.Errors() == 0; }
+  bool Sound() const { return sound && driver.Errors() == 0; }
 
  private:
   template <class Build>
@@ -60,7 +60,7 @@ class Checker {
     usedClasses.merge(maker.usedClasses);
   }
 
-  Session& session;
+  GameDriver& driver;
   std::set<std::string, std::less<>> usedTemplates, usedClasses;
   bool sound = true;
 };
@@ -68,9 +68,9 @@ class Checker {
 }  // namespace
 
 bool CheckContent() {
-  Session session({.editor = true}, {1280, 720});
-  session.quiet = true;
-  Checker checker(session);
+  GameDriver driver({.editor = true}, {1280, 720});
+  driver.quiet = true;
+  Checker checker(driver);
   for (const std::string_view folder : {"scenes/", "levels/"}) {
     for (const std::string& name : Content().NamesBetween(folder, ".yaml")) checker.CheckScene(name);
   }

@@ -64,16 +64,16 @@ Status OnLine(const std::string& script, size_t number, Action action) {
 }
 
 // Whoever is typing may want to look around after a failure, so it goes on.
-Status PlayInput(Session& session) {
+Status PlayInput(GameDriver& driver) {
   Status status = PASSED;
   size_t number = 0;
   for (std::string line; status != MALFORMED && std::getline(std::cin, line);) {
-    status = std::max(status, OnLine("-", ++number, [&] { ParseCommand(line)(session); }));
+    status = std::max(status, OnLine("-", ++number, [&] { ParseCommand(line)(driver); }));
   }
   return status;
 }
 
-Status PlayFile(const std::string& script, Session& session) {
+Status PlayFile(const std::string& script, GameDriver& driver) {
   std::ifstream file(script);
   if (!file) throw MalformedScript(fmt::format("cannot read {}", script));
   std::vector<Command> commands;
@@ -82,19 +82,19 @@ Status PlayFile(const std::string& script, Session& session) {
     status = OnLine(script, commands.size() + 1, [&] { commands.push_back(ParseCommand(line)); });
   }
   for (size_t i = 0; status == PASSED && i < commands.size(); ++i) {
-    status = OnLine(script, i + 1, [&] { commands[i](session); });
+    status = OnLine(script, i + 1, [&] { commands[i](driver); });
   }
   return status;
 }
 
 // Several scripts follow one another in the same game.
 Status Play(const Request& request) {
-  Session session(request.options, request.screenSize);
+  GameDriver driver(request.options, request.screenSize);
   for (const std::string& script : request.scripts) {
-    const Status status = script == "-" ? PlayInput(session) : PlayFile(script, session);
+    const Status status = script == "-" ? PlayInput(driver) : PlayFile(script, driver);
     if (status != PASSED) return status;
   }
-  return session.Errors() == 0 ? PASSED : FAILED;
+  return driver.Errors() == 0 ? PASSED : FAILED;
 }
 
 }  // namespace

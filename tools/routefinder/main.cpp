@@ -44,9 +44,9 @@ Plan FollowHints(Pilot pilot, std::span<const std::string> hints) {
 }
 
 // First any way to the end, which shows where each gold item is passed; then a way that takes them there.
-bool Find(Playtest::Session& session, int level, const std::string& file,
+bool Find(Playtest::GameDriver& driver, int level, const std::string& file,
           std::span<const std::string> hints) {
-  Pilot start = Enter(session, level);
+  Pilot start = Enter(driver, level);
   const Plan seed = hints.empty() ? ReadRun(file) : ListFromFork([&] { return FollowHints(start, hints); });
   Route route = Search(start, seed, EFFORT);
   if (!route.outcome.Failed()) {
@@ -74,12 +74,12 @@ bool Run(std::span<const std::string> arguments) {
     throw std::runtime_error(std::string(USAGE));
   const int level = Playtest::Words(arguments[1]).Count();
   const std::string& file = arguments[2];
-  Playtest::Session session({.editor = true}, {1280, 720});
-  session.quiet = true;
+  Playtest::GameDriver driver({.editor = true}, {1280, 720});
+  driver.quiet = true;
   fmt::print("level {}\n", level);
-  if (arguments[0] == "find" && !FromFork([&] { return Find(session, level, file, arguments.subspan(3)); }))
+  if (arguments[0] == "find" && !FromFork([&] { return Find(driver, level, file, arguments.subspan(3)); }))
     return false;
-  return Prove(session, level, ReadRun(file));
+  return Prove(driver, level, ReadRun(file));
 }
 
 }  // namespace

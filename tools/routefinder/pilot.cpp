@@ -27,7 +27,7 @@ std::string Outcome::Describe() const {
   return fmt::format("{}{} at ({:.0f}, {:.0f}), frame {}", Engine::NameOf(end), how, x, y, frame);
 }
 
-Pilot::Pilot(Playtest::Session& session) : session(&session) {
+Pilot::Pilot(Playtest::GameDriver& driver) : driver(&driver) {
   for (const Engine::SceneObject* root : Engine::Scenes().Roots()) {
     for (const auto& memo : root->GetAllInChildren<Vantor::CollectMemo>()) {
       if (memo->IsGold() && goldItems.size() < GOLD_ITEMS) goldItems.push_back(memo);
@@ -40,11 +40,11 @@ const Outcome& Pilot::Play(const Plan& plan, int untilFrame) {
   while (outcome.end == End::Running && outcome.frame < untilFrame) {
     for (; press != plan.end() && press->frame == outcome.frame; ++press)
       Engine::Touches().Tap(ObjectName(press->button));
-    session->RunFrames(1);
+    driver->RunFrames(1);
     ++outcome.frame;
     Observe();
   }
-  if (session->Errors() > 0) throw std::runtime_error("the game logged an error: " + outcome.Describe());
+  if (driver->Errors() > 0) throw std::runtime_error("the game logged an error: " + outcome.Describe());
   return outcome;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "level/collect_memo.h"
-#include "playtest/session.h"
+#include "playtest/game_driver.h"
 #include "routefinder/plan.h"
 
 namespace Routes {
@@ -43,7 +43,7 @@ struct Outcome {
 // Plays plans on the level that has just been loaded, and judges them frame by frame.
 class Pilot {
  public:
-  explicit Pilot(Playtest::Session& session);
+  explicit Pilot(Playtest::GameDriver& driver);
 
   // Goes on from where it is, until that frame or the end.
   const Outcome& Play(const Plan& plan, int untilFrame = INT_MAX);
@@ -59,7 +59,7 @@ class Pilot {
   void TrackProgress();
   void TrackGold();
 
-  Playtest::Session* session;
+  Playtest::GameDriver* driver;
   Outcome outcome;
   std::vector<Engine::Ref<Vantor::CollectMemo>> goldItems;
   std::set<std::tuple<int, int, bool>> visited;

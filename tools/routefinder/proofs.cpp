@@ -61,11 +61,11 @@ bool ProveDemanding(const Pilot& start) {
 
 // Kills the runner, who has just passed a checkpoint, and looks for a way to the end from where he comes
 // back.
-bool ProveRespawn(Playtest::Session& session, const Outcome& passing, const Plan& run) {
+bool ProveRespawn(Playtest::GameDriver& driver, const Outcome& passing, const Plan& run) {
   const Engine::Ref<Vantor::Player> doomed = Game().playerScript;
   doomed->Kill(true, true);
-  session.RunUntil([&] { return !doomed; }, "the respawn");
-  const Pilot start(session);
+  driver.RunUntil([&] { return !doomed; }, "the respawn");
+  const Pilot start(driver);
   const Outcome idle = FromFork([&] { return Pilot(start).Play({}, SAFE_AFTER_RESPAWN); });
 
   Plan rest;
@@ -77,7 +77,7 @@ bool ProveRespawn(Playtest::Session& session, const Outcome& passing, const Plan
                                                           passing.x, passing.y, outcome.Describe()));
 }
 
-bool ProveCheckpoints(Playtest::Session& session, Pilot pilot, const Plan& run) {
+bool ProveCheckpoints(Playtest::GameDriver& driver, Pilot pilot, const Plan& run) {
   bool sound = true;
   int lastPassed = 0, longestLeg = 0;
   std::optional<Engine::Vec3> known;
@@ -87,38 +87,38 @@ bool ProveCheckpoints(Playtest::Session& session, Pilot pilot, const Plan& run) 
     if (!checkpoint || known == checkpoint->playerPosition) continue;
     known = checkpoint->playerPosition;
     lastPassed = pilot.Now().frame;
-    sound &= FromFork([&] { return ProveRespawn(session, pilot.Now(), run); });
+    sound &= FromFork([&] { return ProveRespawn(driver, pilot.Now(), run); });
   }
   return Report(longestLeg <= (LONGEST_LEG + 1) * FRAME_RATE,
                 fmt::format("longest way to a checkpoint: {} s", longestLeg / FRAME_RATE)) &&
          sound;
 }
 
-bool ProveDifficulty(Playtest::Session& session, int level, const Plan& run, std::string_view name,
+bool ProveDifficulty(Playtest::GameDriver& driver, int level, const Plan& run, std::string_view name,
                      int difficulty) {
   Engine::Prefs().SetInt("Difficulty", difficulty);
-  const Outcome outcome = Search(Enter(session, level), run, EFFORT).outcome;
+  const Outcome outcome = Search(Enter(driver, level), run, EFFORT).outcome;
   return Report(outcome.end == End::Finished, fmt::format("on {}: {}", name, outcome.Describe()));
 }
 
 }  // namespace
 
-Pilot Enter(Playtest::Session& session, int level) {
-  Playtest::ParseCommand(fmt::format("level {}", level))(session);
-  if (session.Errors() > 0 || !Game().playerScript)
+Pilot Enter(Playtest::GameDriver& driver, int level) {
+  Playtest::ParseCommand(fmt::format("level {}", level))(driver);
+  if (driver.Errors() > 0 || !Game().playerScript)
     throw std::runtime_error("that is not a level with a runner");
-  return Pilot(session);
+  return Pilot(driver);
 }
 
-bool Prove(Playtest::Session& session, int level, const Plan& run) {
+bool Prove(Playtest::GameDriver& driver, int level, const Plan& run) {
   return FromFork([&] {
-    const bool easy = FromFork([&] { return ProveDifficulty(session, level, run, "easy", 0); });
-    const bool hard = FromFork([&] { return ProveDifficulty(session, level, run, "hard", 2); });
-    const Pilot start = Enter(session, level);
+    const bool easy = FromFork([&] { return ProveDifficulty(driver, level, run, "easy", 0); });
+    const bool hard = FromFork([&] { return ProveDifficulty(driver, level, run, "hard", 2); });
+    const Pilot start = Enter(driver, level);
     const bool recorded = ProveRun(start, run);
     const bool fair = ProveFair(start, run);
     const bool demanding = level < FIRST_DEMANDING_LEVEL || ProveDemanding(start);
-    return ProveCheckpoints(session, start, run) && easy && hard && recorded && fair && demanding;
+    return ProveCheckpoints(driver, start, run) && easy && hard && recorded && fair && demanding;
   });
 }
 

@@ -5,10 +5,10 @@
 namespace Routes {
 
 // Holds a level and its recorded run to the standard of docs/making-levels.md, and prints what it finds. The
-// session must not have entered the level yet.
-bool Prove(Playtest::Session& session, int level, const Plan& run);
+// driver must not have entered the level yet.
+bool Prove(Playtest::GameDriver& driver, int level, const Plan& run);
 
 // Enters the level as its recorded run does.
-Pilot Enter(Playtest::Session& session, int level);
+Pilot Enter(Playtest::GameDriver& driver, int level);
 
 }  // namespace Routes

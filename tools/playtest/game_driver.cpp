@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "playtest/game_driver.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ constexpr int LONGEST_WAIT = 120 * Engine::FRAME_RATE;
 
 }  // namespace
 
-Session::Session(const App::Options& options, Engine::Vec2 screenSize) {
+GameDriver::GameDriver(const App::Options& options, Engine::Vec2 screenSize) {
   Engine::Log::Redirect([this](Engine::Log::Level level, std::string_view text) {
     errors += level == Engine::Log::Level::Error;
     if (!quiet || level == Engine::Log::Level::Error) {
@@ -36,19 +36,19 @@ Session::Session(const App::Options& options, Engine::Vec2 screenSize) {
   game->Start();
 }
 
-Session::~Session() {
+GameDriver::~GameDriver() {
   game.reset();
   Engine::Log::Redirect(nullptr);
 }
 
-void Session::RunFrames(int frames) {
+void GameDriver::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     game->Step();
     if (const auto position = PlayerPosition()) tries.back().push_back(*position);
   }
 }
 
-void Session::Save(const Engine::DrawList& picture, const std::filesystem::path& png) {
+void GameDriver::Save(const Engine::DrawList& picture, const std::filesystem::path& png) {
   try {
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
     Backend::Painter().Save(picture, png);
@@ -57,7 +57,7 @@ void Session::Save(const Engine::DrawList& picture, const std::filesystem::path&
   }
 }
 
-void Session::RunUntil(const std::function<bool()>& condition, std::string_view awaited) {
+void GameDriver::RunUntil(const std::function<bool()>& condition, std::string_view awaited) {
   for (int frame = 0; !condition(); ++frame) {
     if (frame == LONGEST_WAIT) throw CommandFailed(fmt::format("gave up waiting for {}", awaited));
     RunFrames(1);

@@ -11,10 +11,10 @@
 namespace Playtest {
 
 // The real game, started from its first scene and run without a window.
-class Session {
+class GameDriver {
  public:
-  Session(const App::Options& options, Engine::Vec2 screenSize);
-  ~Session();
+  GameDriver(const App::Options& options, Engine::Vec2 screenSize);
+  ~GameDriver();
 
   void RunFrames(int frames);
   // Throws CommandFailed, saying what was `awaited`, after two minutes of game.
