@@ -134,3 +134,6 @@ TEST(FramePacerTest, LetsALongStallGo) {
 }
 
 }  // namespace
+
+// SDL leaves its connection to the desktop's message bus open at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
