@@ -103,22 +103,21 @@ TEST_F(LevelEndTest, NothingKillsHimOnceTheLevelHasEndedAndNoTextKeepsThePanel) 
 }
 
 TEST_F(LevelEndTest, AYearsCutScenePlaysFirstAndItsGoldEndingOnce) {
-  const auto press = [&] {
+  const auto press = [&](bool allGold) {
     Load("[]", Scenes::END_OF_WORLD);
     Play("[]", {.number = 8});
     Manager().EndLevel(true);
+    if (allGold) Models::Base::DB().Execute({"UPDATE levels SET gold_collected = gold_total"});
     Panel().CallNow("Show1980WorldEnd");
     RunSeconds(0.2f);
     return Engine::Scenes().SceneName();
   };
-  EXPECT_EQ(press(), Scenes::END_OF_WORLD);
+  EXPECT_EQ(press(false), Scenes::END_OF_WORLD);
   EXPECT_EQ(Engine::Prefs().GetInt(Prefs::END_OF_WORLD), 80);
   Engine::Prefs().SetInt(Prefs::SeenEndOfWorld(80), 1);
-  EXPECT_EQ(press(), Scenes::MAIN_MENU);
-
-  Models::Base::DB().Execute({"UPDATE levels SET gold_collected = gold_total"});
-  EXPECT_EQ(press(), Scenes::END_OF_WORLD);
-  EXPECT_EQ(press(), Scenes::MAIN_MENU);
+  EXPECT_EQ(press(false), Scenes::MAIN_MENU);
+  EXPECT_EQ(press(true), Scenes::END_OF_WORLD);
+  EXPECT_EQ(press(true), Scenes::MAIN_MENU);
 }
 
 TEST_F(LevelEndTest, AMinigameLeadsToTheNextYearOnlyTheFirstTime) {

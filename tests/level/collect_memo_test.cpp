@@ -9,7 +9,7 @@ namespace {
 class CollectMemoTest : public LevelTest {
  protected:
   std::string Medal(const std::string& format) {
-    const std::string path = "Gold " + format + "/Medal";
+    const std::string path = "Golden " + format + "/Medal";
     return Shown(path) ? The<Engine::SpriteRenderer>(path).sprite->name : "none";
   }
 };
@@ -42,13 +42,13 @@ TEST_F(CollectMemoTest, GoldIsNumberedDownwardAsItIsFoundAndCountsOnce) {
   EXPECT_EQ(Medal("VHS"), "items/medals/3");
   EXPECT_EQ(Medal("Cartridge"), "none");
   RunTo(2100);
-  The<Vantor::CollectMemo>("Gold Cassette").Collect();
+  The<Vantor::CollectMemo>("Golden Cassette").Collect();
 
   EXPECT_EQ(Medal("Cassette"), "items/medals/1");
   EXPECT_EQ(heard.Count("Collect Last Item"), 1);
   EXPECT_EQ(Score(), 750);
-  EXPECT_FLOAT_EQ(Object("Gold Cassette").Scale().x, 2.5f);
-  EXPECT_FLOAT_EQ(Object("Gold Cartridge").Scale().x, 5 / 1.5f);
+  EXPECT_FLOAT_EQ(Object("Golden Cassette").Scale().x, 2.5f);
+  EXPECT_FLOAT_EQ(Object("Golden Cartridge").Scale().x, 5 / 1.5f);
 }
 
 TEST_F(CollectMemoTest, OwnedGoldScoresButIsNeverCountedAgainWhateverPageTheMenuWasOn) {
@@ -61,9 +61,9 @@ TEST_F(CollectMemoTest, OwnedGoldScoresButIsNeverCountedAgainWhateverPageTheMenu
   RunFrames(1);
   AwaitSpawn();
   EXPECT_EQ(Medal("VHS"), "items/medals/3");
-  EXPECT_TRUE(Shown("Gold VHS/Medal/Owned"));
+  EXPECT_TRUE(Shown("Golden VHS/Medal/Owned"));
   RunTo(1400);
-  EXPECT_FALSE(Exists("Gold VHS"));
+  EXPECT_FALSE(Exists("Golden VHS"));
   EXPECT_EQ(Medal("Cartridge"), "items/medals/2");
   EXPECT_EQ(Score(), 500);
 
