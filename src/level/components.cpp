@@ -2,6 +2,9 @@
 
 #include "level/collect_memo.h"
 #include "level/enemy.h"
+#include "level/switches/components.h"
+#include "level/platforms/components.h"
+#include "level/movers/components.h"
 #include "level/stop_point.h"
 
 void RegisterLevelComponents(Engine::Registry& registry) {
@@ -11,4 +14,7 @@ void RegisterLevelComponents(Engine::Registry& registry) {
   registry.Add<Discography::ScorePoint>("Discography::ScorePoint");
   registry.Add<Vantor::CollectMemo>("Vantor::CollectMemo");
   registry.Add<Vantor::KillZone>("Vantor::KillZone");
+  RegisterSwitchComponents(registry);
+  RegisterPlatformComponents(registry);
+  RegisterMoverComponents(registry);
 }

@@ -99,7 +99,7 @@ Blueprint BlueprintMaker::MakeScene(std::string_view name) {
 }
 
 Blueprint BlueprintMaker::MakeTemplate(std::string_view name, const Node& arguments) {
-  return UseTemplate(Node::Of(std::string(name)), arguments);
+  return UseTemplate(Node::Of(std::string(name)), arguments, {});
 }
 
 void BlueprintMaker::AddScene(const Node& document, const Node& arguments, Blueprint& root) {
@@ -118,17 +118,18 @@ void BlueprintMaker::AddScene(const Node& document, const Node& arguments, Bluep
   ApplyOverrides(scope.Expand(document["override"]), root);
 }
 
-Blueprint BlueprintMaker::MakeObject(const Node& object) {
+Blueprint BlueprintMaker::MakeObject(const Node& object, const Node& place) {
   const Node arguments =
       Filtered(object, [](auto& key) { return !IsComponentKey(key) && !IsObjectKey(key); });
   const Node* use = object.Find("use");
-  Blueprint blueprint = use ? UseTemplate(*use, arguments) : Blueprint();
+  const Node* at = object.Find("at");
+  Blueprint blueprint = use ? UseTemplate(*use, arguments, at ? *at : place) : Blueprint();
   if (!use) RefuseUnknown(arguments);
   Apply(object, blueprint);
   return blueprint;
 }
 
-Blueprint BlueprintMaker::UseTemplate(const Node& name, const Node& arguments) {
+Blueprint BlueprintMaker::UseTemplate(const Node& name, const Node& arguments, const Node& place) {
   const Nesting nesting(depth, name);
   const std::string& path = Content().TemplatePath(name.Text(), name);
   usedTemplates.insert(path);
@@ -140,9 +141,12 @@ Blueprint BlueprintMaker::UseTemplate(const Node& name, const Node& arguments) {
   }
 
   Scope scope(&sceneValues);
+  const bool placed = place.IsList() && place.Items().size() >= 2;
+  scope.Set("at_x", placed ? place.Items()[0] : Node::Of("0"));
+  scope.Set("at_y", placed ? place.Items()[1] : Node::Of("0"));
   Bind(parameters, arguments, scope);
   Blueprint blueprint =
-      MakeObject(scope.Expand(Filtered(document, [](auto& key) { return key != "params"; })));
+      MakeObject(scope.Expand(Filtered(document, [](auto& key) { return key != "params"; })), place);
   if (blueprint.name.empty()) blueprint.name = name.Text().substr(name.Text().rfind('/') + 1);
   return blueprint;
 }
@@ -204,7 +208,7 @@ void BlueprintMaker::AddChildren(const Node& list, Blueprint& blueprint) {
     if (item.IsList() || item.IsNull()) {
       AddChildren(item, blueprint);
     } else {
-      blueprint.children.push_back(MakeObject(item));
+      blueprint.children.push_back(MakeObject(item, {}));
     }
   }
 }

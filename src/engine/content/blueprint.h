@@ -41,8 +41,9 @@ class BlueprintMaker {
 
  private:
   void AddScene(const Node& document, const Node& arguments, Blueprint& root);
-  Blueprint MakeObject(const Node& object);
-  Blueprint UseTemplate(const Node& name, const Node& arguments);
+  // `place` is the `at` of the line that has led to this object, for templates to see.
+  Blueprint MakeObject(const Node& object, const Node& place);
+  Blueprint UseTemplate(const Node& name, const Node& arguments, const Node& place);
   void Apply(const Node& object, Blueprint& blueprint);
   void ApplyComponent(const Node::Entry& entry, Blueprint& blueprint);
   void ApplyOverrides(const Node& overrides, Blueprint& blueprint);

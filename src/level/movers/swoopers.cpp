@@ -1,0 +1,204 @@
+// Movers that bear down on the player: waves, swoops, hops and dives.
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "level/base.h"
+#include "level/movers/components.h"
+
+namespace Builder {
+namespace {
+
+using Engine::Vec2;
+using Engine::Vec3;
+
+constexpr float READY_SECONDS = 1;
+
+// Drifts to its left in a wave while the player is about.
+class SineMovement final : public Base {
+ public:
+  static void Describe(Engine::Schema<SineMovement>& schema) {
+    using Self = SineMovement;
+    schema.Field("distance", &Self::distance)
+        .Field("speed", &Self::speed)
+        .Field("frequency", &Self::frequency)
+        .Field("magnitude", &Self::magnitude)
+        .Field("topTriggerDistance", &Self::topTriggerDistance)
+        .Field("bottomTriggerDistance", &Self::bottomTriggerDistance)
+        .Field("bottomPause", &Self::bottomPause);
+  }
+
+  void Ready() override {
+    pos = Position2D();
+    middle = pos.y;
+  }
+
+ private:
+  static constexpr float LEFT_BEHIND = 2000;
+
+  void OnStart() override {
+    axis = Object().Up();
+    anim = Get<Engine::Animator>();
+    pauseLeft = bottomPause;
+    ReadyIn(READY_SECONDS);
+  }
+
+  void OnUpdate() override {
+    if (Waiting() || !NearPlayer(distance) || PastPlayer(LEFT_BEHIND)) return;
+    pos -= Object().Right() * (speed * DeltaTime());
+    if (pauseLeft > 0 && Position().y <= middle - magnitude + 1) {
+      pauseLeft -= DeltaTime();
+    } else {
+      pauseLeft = bottomPause;
+      Object().SetPosition(Vec3(pos + axis * (std::sin(Now() * frequency) * magnitude), Position().z));
+    }
+
+    const float height = Position().y - middle;
+    if (anim && bottomTriggerDistance > 0) anim->SetBool("Bottom", height <= bottomTriggerDistance - magnitude);
+    if (anim && topTriggerDistance > 0) anim->SetBool("Top", height >= magnitude - topTriggerDistance);
+  }
+
+  float distance = 800;
+  float speed = 5, frequency = 20, magnitude = 0.5f;
+  float topTriggerDistance = 0, bottomTriggerDistance = 0, bottomPause = 0;
+
+  Engine::Ref<Engine::Animator> anim;
+  Vec2 axis, pos;
+  float middle = 0, pauseLeft = 0;
+};
+
+// Swoops left down to `lowPoint`, climbs on as far as `highPoint`, and flies back level, pausing at each corner.
+class TriangleMovement final : public Base {
+ public:
+  static void Describe(Engine::Schema<TriangleMovement>& schema) {
+    using Self = TriangleMovement;
+    schema.Field("originPoint", &Self::originPoint)
+        .Field("lowPoint", &Self::lowPoint)
+        .Field("highPoint", &Self::highPoint)
+        .Field("speed", &Self::speed, Engine::Positive())
+        .Field("pause", &Self::pause)
+        .Rule("expected a low point with neither number 0", [](auto& self) { return self.lowPoint.x * self.lowPoint.y != 0; });
+  }
+
+  void Ready() override { Run(Circle()); }
+
+ private:
+  void OnStart() override { ReadyIn(READY_SECONDS); }
+
+  Engine::Routine Circle() {
+    const Vec2 origin = Position2D() + originPoint, low = origin + lowPoint;
+    const float ratio = std::abs(lowPoint.x / lowPoint.y);
+    const float across = speed * ratio, down = speed / ratio;
+    Object().SetPosition(origin);
+    if (pause > READY_SECONDS) co_await Engine::Seconds(pause - READY_SECONDS);
+    for (;;) {
+      co_await Fly({-across, -down}, [=](Vec2 next) { return next.x >= low.x && next.y >= low.y; });
+      co_await Fly({-across, down}, [&](Vec2 next) { return next.x > origin.x + highPoint.x; });
+      co_await Fly({across, 0}, [=](Vec2 next) { return next.x < origin.x; });
+    }
+  }
+
+  template <class Allowed>
+  Engine::Routine Fly(Vec2 velocity, Allowed allowed) {
+    for (Vec2 next; allowed(next = Position2D() + velocity * DeltaTime());) {
+      if (Enabled()) Object().SetPosition(next);
+      co_await Engine::NextFrame();
+    }
+    co_await Engine::Seconds(pause);
+  }
+
+  Vec2 originPoint, lowPoint{-1, -1}, highPoint;
+  float speed = 300, pause = 0;
+};
+
+// Travels left in bursts, and leaves the hop between them to its animation.
+class FakeBounce final : public Base {
+ public:
+  static void Describe(Engine::Schema<FakeBounce>& schema) {
+    schema.Field("horizontalSpeed", &FakeBounce::horizontalSpeed).Field("pause", &FakeBounce::pause).Field("sound", &FakeBounce::sound);
+  }
+
+ private:
+  static constexpr float SHORTEST_HOP = 0.2f;
+
+  void OnStart() override {
+    anim = Get<Engine::Animator>();
+    bottom = Position().y;
+    pauseLeft = pause;
+  }
+
+  void OnUpdate() override {
+    const bool grounded = pauseLeft > 0 || Hop();
+    if (anim) anim->SetBool("Bottom", grounded);
+    pauseLeft -= DeltaTime();
+  }
+
+  // Tells whether it has just landed.
+  bool Hop() {
+    duration += DeltaTime();
+    Object().Move({-horizontalSpeed * DeltaTime(), 0});
+    if (std::abs(Position().y - bottom) > 1 || duration <= SHORTEST_HOP) return false;
+    duration = 0;
+    pauseLeft = pause + DeltaTime();
+    if (!sound.empty() && NearView()) Engine::Audio().Play(sound);
+    return true;
+  }
+
+  float horizontalSpeed = 300, pause = 0.1f;
+  Engine::SoundName sound;
+
+  Engine::Ref<Engine::Animator> anim;
+  float bottom = 0, pauseLeft = 0, duration = 0;
+};
+
+// After `delay` seconds in view it dives, swaying between two bounds, and is gone `ttl` seconds later.
+class Dive final : public Base {
+ public:
+  static void Describe(Engine::Schema<Dive>& schema) {
+    schema.Field("delay", &Dive::delay)
+        .Field("speed", &Dive::speed)
+        .Field("minX", &Dive::minX)
+        .Field("maxX", &Dive::maxX)
+        .Field("ttl", &Dive::ttl, Engine::Positive())
+        .Field("direction", &Dive::direction)
+        .Field("soundFx", &Dive::soundFx)
+        .Rule("expected minX to be no more than maxX", [](auto& self) { return self.minX <= self.maxX; });
+  }
+
+ private:
+  void OnUpdate() override {
+    if (diving || !InView()) return;
+    delay -= DeltaTime();
+    diving = delay <= 0;
+    if (diving) Run(Plunge());
+  }
+
+  Engine::Routine Plunge() {
+    Engine::Audio().Play(soundFx);
+    Object().Destroy(ttl);
+    const float centre = Position().x;
+    for (float sway = 0;;) {
+      const float wanted = sway + direction * speed * DeltaTime();
+      sway = std::clamp(wanted, minX, maxX);
+      if (sway != wanted) direction = -direction;
+      Object().SetPosition(Vec2(centre + sway, Position().y - speed * DeltaTime()));
+      co_await Engine::NextFrame();
+    }
+  }
+
+  float delay = 1, speed = 2;
+  float minX = 0, maxX = 0;
+  float ttl = 4, direction = 1;
+  Engine::SoundName soundFx = "Fall";
+
+  bool diving = false;
+};
+
+}  // namespace
+}  // namespace Builder
+
+void RegisterSwoopers(Engine::Registry& registry) {
+  registry.Add<Builder::Dive>("Builder::Dive");
+  registry.Add<Builder::FakeBounce>("Builder::FakeBounce");
+  registry.Add<Builder::SineMovement>("Builder::SineMovement");
+  registry.Add<Builder::TriangleMovement>("Builder::TriangleMovement");
+}

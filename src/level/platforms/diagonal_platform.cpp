@@ -1,0 +1,171 @@
+#include "engine/audio/audio.h"
+#include "level/interfaces.h"
+#include "level/platforms/components.h"
+#include "level/platforms/passenger_platform.h"
+
+namespace Builder {
+namespace {
+
+using Engine::Vec2;
+
+class MovingPlatformPattern;
+
+// Shuttles along a compass direction, pausing at each end. A switch starts its path anew from where it stands.
+class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
+ public:
+  enum class Directions { NW, SW, SE, NE, N, S, E, W };
+
+  DiagonalPlatform() : PassengerPlatform(100, 1) {}
+  static void Describe(Engine::Schema<DiagonalPlatform>& schema) {
+    using Self = DiagonalPlatform;
+    schema.Inherit<PassengerPlatform>()
+        .Field("direction", &Self::direction)
+        .Field("distance", &Self::distance, Engine::NotNegative())
+        .Field("runOnce", &Self::runOnce)
+        .Field("sound", &Self::sound)
+        .Operation("DoSwitch", &Self::DoSwitch)
+        .Operation("WaitToSetup", &Self::WaitToSetup);
+  }
+
+  // The distance and the speed count along each axis that it moves on.
+  void Setup(float vel, float length, bool moving) {
+    waitForPassenger = !moving;
+    pausing = moving;
+    pauseLeft = pause;
+    from = Position2D();
+    to = from + Heading() * length;
+    if (vel != SAME_SPEED) speed = vel;
+    setup = true;
+  }
+
+  void DoSwitch() override { Setup(speed, distance, !waitForPassenger); }
+
+  void SetPattern(float vel, float length, Directions way) {
+    direction = way;
+    pause = 0;
+    runOnce = true;
+    Setup(vel, length, true);
+  }
+
+  Engine::Routine WaitToSetup(float seconds) {
+    co_await Engine::Seconds(seconds);
+    DoSwitch();
+  }
+
+  void Done();
+
+  Engine::Ref<MovingPlatformPattern> pattern;
+
+ private:
+  void OnStart() override {
+    if (!pattern) DoSwitch();
+  }
+
+  void OnPhysicsStep() override {
+    if (!setup || AwaitingPassenger()) return;
+    if (pausing && pauseLeft >= 0) {
+      pauseLeft -= DeltaTime();
+      return;
+    }
+    if (std::exchange(pausing, false) && !sound.empty() && InView()) Engine::Audio().Play(sound);
+
+    const Vec2 overshoot = (Position2D() - to) * Heading();
+    if (overshoot.x <= 0 && overshoot.y <= 0) return Object().SetPosition(Position2D() + Heading() * (speed * DeltaTime()));
+    // Also at the end of a pattern's leg, or the overshoots of a closed loop would not cancel and it would wander off.
+    Object().SetPosition(to);
+    runOnce ? Done() : TurnBack();
+  }
+
+  void TurnBack() {
+    using enum Directions;
+    constexpr Directions OPPOSITES[] = {SE, NE, NW, SW, S, N, W, E};
+    direction = OPPOSITES[static_cast<size_t>(direction)];
+    std::swap(from, to);
+    pausing = true;
+    pauseLeft = pause;
+  }
+
+  Vec2 Heading() const {
+    constexpr Vec2 HEADINGS[] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    return HEADINGS[static_cast<size_t>(direction)];
+  }
+
+  Directions direction = Directions::NW;
+  float distance = 0;
+  bool runOnce = false;
+  Engine::SoundName sound;
+
+  bool setup = false, pausing = false;
+  float pauseLeft = 0;
+  Vec2 from, to;
+};
+
+// Drives the diagonal platform beside it along a list of legs.
+class MovingPlatformPattern final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<MovingPlatformPattern>& schema) {
+    using Self = MovingPlatformPattern;
+    schema.Field("directions", &Self::directions)
+        .Field("distances", &Self::distances)
+        .Field("speeds", &Self::speeds)
+        .Field("pauses", &Self::pauses)
+        .Field("cycle", &Self::cycle)
+        .Field("current", &Self::current, Engine::NotNegative())
+        .Rule("expected a distance and a speed for each direction, and a pause for each or for none",
+              [](auto& self) {
+                const size_t legs = self.directions.size();
+                return self.distances.size() == legs && self.speeds.size() == legs &&
+                       (self.pauses.empty() || self.pauses.size() == legs);
+              })
+        .Rule("expected 'current' to be one of the legs", [](auto& self) { return !self.Ended(); })
+        .Rule("expected a Builder::DiagonalPlatform beside it", [](const Self& self) { return bool(self.Get<DiagonalPlatform>()); });
+  }
+
+  void Setup(int index) {
+    const auto leg = static_cast<size_t>(index);
+    platform->SetPattern(speeds[leg], distances[leg], directions[leg]);
+  }
+
+  // The end of a leg. One that a switch has added after the last leads nowhere.
+  void Done() {
+    if (Ended()) return;
+    const float pause = pauses.empty() ? 0 : pauses[static_cast<size_t>(current)];
+    ++current;
+    if (Ended() && cycle) current = 0;
+    if (!Ended()) Run(DelayedSetup(pause));
+  }
+
+ private:
+  void OnStart() override {
+    platform = Get<DiagonalPlatform>();
+    platform->pattern = this;
+    Setup(current);
+  }
+
+  Engine::Routine DelayedSetup(float seconds) {
+    if (seconds > 0) co_await Engine::Seconds(seconds);
+    if (!Ended()) Setup(current);
+  }
+
+  bool Ended() const { return current >= std::ssize(directions); }
+
+  std::vector<DiagonalPlatform::Directions> directions;
+  std::vector<float> distances, speeds, pauses;
+  bool cycle = false;
+  int current = 0;
+
+  Engine::Ref<DiagonalPlatform> platform;
+};
+
+void DiagonalPlatform::Done() {
+  setup = false;
+  if (pattern) pattern->Done();
+}
+
+}  // namespace
+}  // namespace Builder
+
+void RegisterDiagonalPlatforms(Engine::Registry& registry) {
+  registry.Add<Builder::DiagonalPlatform>("Builder::DiagonalPlatform");
+  registry.Add<Builder::MovingPlatformPattern>("Builder::MovingPlatformPattern");
+}

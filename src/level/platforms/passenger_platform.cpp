@@ -1,0 +1,37 @@
+#include "level/platforms/passenger_platform.h"
+
+#include "core/game_manager.h"
+#include "engine/render/camera.h"
+#include "level/platforms/bounce.h"
+
+namespace Builder {
+namespace {
+
+constexpr float TOUCHING = 0.1f;
+constexpr float VIEW_MARGIN = 0.25f;
+
+}  // namespace
+
+void PassengerPlatform::Describe(Engine::Schema<PassengerPlatform>& schema) {
+  schema.Order(-50)  // Ahead of its carrier, which measures the step's motion.
+      .Field("speed", &PassengerPlatform::speed, Engine::Positive())
+      .Field("pause", &PassengerPlatform::pause)
+      .Field("waitForPassenger", &PassengerPlatform::waitForPassenger);
+}
+
+bool PassengerPlatform::OnCharacterTouch(KzCharacterController&, RayType rayType, const Engine::RayHit&,
+                                         float penetration, KzMaterial*) {
+  if (m_hasTouched || penetration > TOUCHING) return true;
+  m_hasTouched = rayType == RayType::Ground;
+  if (const auto bounce = Get<Bounce>(); bounce && stopsBobbing) bounce->Stop();
+  return true;
+}
+
+bool PassengerPlatform::InView() const {
+  const auto camera = Vantor::Game().camera;
+  if (!camera) return false;
+  const Engine::Vec2 fromCentre = glm::abs(camera->WorldToViewport(Position2D()) - 0.5f);
+  return std::max(fromCentre.x, fromCentre.y) < 0.5f + VIEW_MARGIN;
+}
+
+}  // namespace Builder
