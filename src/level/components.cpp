@@ -2,10 +2,10 @@
 
 #include "level/collect_memo.h"
 #include "level/enemy.h"
-#include "level/switches/components.h"
-#include "level/platforms/components.h"
 #include "level/movers/components.h"
+#include "level/platforms/components.h"
 #include "level/stop_point.h"
+#include "level/switches/components.h"
 
 void RegisterLevelComponents(Engine::Registry& registry) {
   registry.Add<Builder::HideIn>("Builder::HideIn");

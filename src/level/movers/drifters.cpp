@@ -89,7 +89,8 @@ class JumpAround final : public Engine::Component {
         .Field("timing", &JumpAround::timing)
         .Field("active", &JumpAround::active)
         .Field("initialPause", &JumpAround::initialPause)
-        .Rule("expected a step above 0 on both axes", [](auto& self) { return self.step.x > 0 && self.step.y > 0; });
+        .Rule("expected a step above 0 on both axes",
+              [](auto& self) { return self.step.x > 0 && self.step.y > 0; });
   }
 
   static float GetRandom(float least, float most, float grid) {
@@ -135,7 +136,8 @@ class GroundAlign final : public Engine::Component {
   }
 
   void SetYPosition() {
-    if (nextPoint) Object().SetPosition(Vec2(Position().x, nextPoint->y + offset + (relative ? Position().y : 0)));
+    if (nextPoint)
+      Object().SetPosition(Vec2(Position().x, nextPoint->y + offset + (relative ? Position().y : 0)));
   }
 
  private:
@@ -194,7 +196,9 @@ class Float final : public Engine::Component {
 // Rises to `top`, and takes the player up while he is in its trigger.
 class Balloon final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<Balloon>& schema) { schema.Field("top", &Balloon::top).Field("speed", &Balloon::speed); }
+  static void Describe(Engine::Schema<Balloon>& schema) {
+    schema.Field("top", &Balloon::top).Field("speed", &Balloon::speed);
+  }
 
  private:
   void OnTriggerEnter(Engine::Collider& other) override { movePlayer |= other.HasTag(Tags::PLAYER); }

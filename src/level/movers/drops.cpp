@@ -59,7 +59,8 @@ void DropTo::OnUpdate() {
   const bool waiting = triggered && delay > 0;
   const bool landed = SinkTo(y);
   if (waiting && delay <= SHAKE_SECONDS && shake && !std::exchange(shook, true)) {
-    shaking = Run(Engine::ShakePosition(Object(), SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS));
+    shaking =
+        Run(Engine::ShakePosition(Object(), SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS));
   }
   if (landed && !std::exchange(disabled, true) && disableAfterFall) disableAfterFall->SetActive(false);
 }

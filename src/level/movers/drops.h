@@ -26,7 +26,9 @@ class Drop : public Engine::Component, public ITriggerable {
 // Drops from where it stands to `endY`.
 class DropFrom final : public Drop {
  public:
-  static void Describe(Engine::Schema<DropFrom>& schema) { schema.Inherit<Drop>().Field("endY", &DropFrom::endY); }
+  static void Describe(Engine::Schema<DropFrom>& schema) {
+    schema.Inherit<Drop>().Field("endY", &DropFrom::endY);
+  }
 
  private:
   void OnUpdate() override { SinkTo(endY); }

@@ -46,7 +46,8 @@ void LocalMovement::OnUpdate() {
 
   newPosition.x += direction * speed * DeltaTime();
   // Only the bound ahead counts: rounding may leave it just outside the one that it has turned at.
-  if (direction < 0 ? newPosition.x >= min : newPosition.x <= max) return Object().SetLocalPosition(newPosition);
+  if (direction < 0 ? newPosition.x >= min : newPosition.x <= max)
+    return Object().SetLocalPosition(newPosition);
   active = !stopAtEnd;
   if (active) Turn(direction < 0 ? 1 : -1);
 }

@@ -53,7 +53,8 @@ class SineMovement final : public Base {
     }
 
     const float height = Position().y - middle;
-    if (anim && bottomTriggerDistance > 0) anim->SetBool("Bottom", height <= bottomTriggerDistance - magnitude);
+    if (anim && bottomTriggerDistance > 0)
+      anim->SetBool("Bottom", height <= bottomTriggerDistance - magnitude);
     if (anim && topTriggerDistance > 0) anim->SetBool("Top", height >= magnitude - topTriggerDistance);
   }
 
@@ -66,7 +67,8 @@ class SineMovement final : public Base {
   float middle = 0, pauseLeft = 0;
 };
 
-// Swoops left down to `lowPoint`, climbs on as far as `highPoint`, and flies back level, pausing at each corner.
+// Swoops left down to `lowPoint`, climbs on as far as `highPoint`, and flies back level, pausing at each
+// corner.
 class TriangleMovement final : public Base {
  public:
   static void Describe(Engine::Schema<TriangleMovement>& schema) {
@@ -76,7 +78,8 @@ class TriangleMovement final : public Base {
         .Field("highPoint", &Self::highPoint)
         .Field("speed", &Self::speed, Engine::Positive())
         .Field("pause", &Self::pause)
-        .Rule("expected a low point with neither number 0", [](auto& self) { return self.lowPoint.x * self.lowPoint.y != 0; });
+        .Rule("expected a low point with neither number 0",
+              [](auto& self) { return self.lowPoint.x * self.lowPoint.y != 0; });
   }
 
   void Ready() override { Run(Circle()); }
@@ -114,7 +117,9 @@ class TriangleMovement final : public Base {
 class FakeBounce final : public Base {
  public:
   static void Describe(Engine::Schema<FakeBounce>& schema) {
-    schema.Field("horizontalSpeed", &FakeBounce::horizontalSpeed).Field("pause", &FakeBounce::pause).Field("sound", &FakeBounce::sound);
+    schema.Field("horizontalSpeed", &FakeBounce::horizontalSpeed)
+        .Field("pause", &FakeBounce::pause)
+        .Field("sound", &FakeBounce::sound);
   }
 
  private:

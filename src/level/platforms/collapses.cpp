@@ -49,7 +49,9 @@ class FallingPlatform final : public Engine::Component {
 // Hands some bodies over to gravity when he enters.
 class AllFallDown final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<AllFallDown>& schema) { schema.Field("fallers", &AllFallDown::fallers); }
+  static void Describe(Engine::Schema<AllFallDown>& schema) {
+    schema.Field("fallers", &AllFallDown::fallers);
+  }
 
  private:
   void OnTriggerEnter(Engine::Collider& other) override {

@@ -10,7 +10,8 @@ using Engine::Vec2;
 
 class MovingPlatformPattern;
 
-// Shuttles along a compass direction, pausing at each end. A switch starts its path anew from where it stands.
+// Shuttles along a compass direction, pausing at each end. A switch starts its path anew from where it
+// stands.
 class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
  public:
   enum class Directions { NW, SW, SE, NE, N, S, E, W };
@@ -70,8 +71,10 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
     if (std::exchange(pausing, false) && !sound.empty() && InView()) Engine::Audio().Play(sound);
 
     const Vec2 overshoot = (Position2D() - to) * Heading();
-    if (overshoot.x <= 0 && overshoot.y <= 0) return Object().SetPosition(Position2D() + Heading() * (speed * DeltaTime()));
-    // Also at the end of a pattern's leg, or the overshoots of a closed loop would not cancel and it would wander off.
+    if (overshoot.x <= 0 && overshoot.y <= 0)
+      return Object().SetPosition(Position2D() + Heading() * (speed * DeltaTime()));
+    // Also at the end of a pattern's leg, or the overshoots of a closed loop would not cancel and it would
+    // wander off.
     Object().SetPosition(to);
     runOnce ? Done() : TurnBack();
   }
@@ -118,7 +121,8 @@ class MovingPlatformPattern final : public Engine::Component {
                        (self.pauses.empty() || self.pauses.size() == legs);
               })
         .Rule("expected 'current' to be one of the legs", [](auto& self) { return !self.Ended(); })
-        .Rule("expected a Builder::DiagonalPlatform beside it", [](const Self& self) { return bool(self.Get<DiagonalPlatform>()); });
+        .Rule("expected a Builder::DiagonalPlatform beside it",
+              [](const Self& self) { return bool(self.Get<DiagonalPlatform>()); });
   }
 
   void Setup(int index) {

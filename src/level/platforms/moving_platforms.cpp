@@ -8,8 +8,8 @@ namespace {
 
 using Engine::Vec2;
 
-// Travels along one axis or both. It turns round only when it stands exactly on an end, which it is put back on in the
-// step after it has overshot.
+// Travels along one axis or both. It turns round only when it stands exactly on an end, which it is put back
+// on in the step after it has overshot.
 class Shuttle : public Builder::PassengerPlatform {
  public:
   static void Describe(Engine::Schema<Shuttle>& schema) {

@@ -13,7 +13,8 @@ constexpr float VIEW_MARGIN = 0.25f;
 }  // namespace
 
 void PassengerPlatform::Describe(Engine::Schema<PassengerPlatform>& schema) {
-  schema.Order(-50)  // Ahead of its carrier, which measures the step's motion.
+  schema
+      .Order(-50)  // Ahead of its carrier, which measures the step's motion.
       .Field("speed", &PassengerPlatform::speed, Engine::Positive())
       .Field("pause", &PassengerPlatform::pause)
       .Field("waitForPassenger", &PassengerPlatform::waitForPassenger);

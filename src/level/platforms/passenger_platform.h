@@ -4,7 +4,8 @@
 
 namespace Builder {
 
-// What the travelling platforms share: they can wait until someone stands on them, and stop bobbing when touched.
+// What the travelling platforms share: they can wait until someone stands on them, and stop bobbing when
+// touched.
 class PassengerPlatform : public KzHitable {
  public:
   static void Describe(Engine::Schema<PassengerPlatform>& schema);

@@ -7,7 +7,8 @@
 namespace Builder {
 namespace {
 
-// Travels `endY` up or down from where it is first switched, and makes its ladder, if it has one, climbable on arrival.
+// Travels `endY` up or down from where it is first switched, and makes its ladder, if it has one, climbable
+// on arrival.
 class RaiseLower : public Base, public ISwitchable {
  public:
   static void Describe(Engine::Schema<RaiseLower>& schema) {

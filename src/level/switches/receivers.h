@@ -10,8 +10,9 @@ namespace Builder {
 // Whom a trigger or a switch drives: the component of `target` whose class is `scriptName` (given without its
 // namespace), or else the first Interface on each of `targets`. Objects without one are skipped.
 template <class Interface>
-std::vector<Engine::Ref<Interface>> FindReceivers(Engine::Ref<Engine::SceneObject> target, const std::string& scriptName,
-                                                  const std::vector<Engine::Ref<Engine::SceneObject>>& targets) {
+std::vector<Engine::Ref<Interface>> FindReceivers(
+    Engine::Ref<Engine::SceneObject> target, const std::string& scriptName,
+    const std::vector<Engine::Ref<Engine::SceneObject>>& targets) {
   std::vector<Engine::Ref<Interface>> receivers;
   if (!target) {
     for (const auto& object : targets) {

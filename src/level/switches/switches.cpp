@@ -22,8 +22,8 @@ void ShowOneOf(ObjectRef first, ObjectRef second, bool showFirst) {
   if (second) second->SetActive(!showFirst);
 }
 
-// Switches its targets, or shows a hidden one, when it is slid into, jumped on or shot. Switching the switch itself
-// enables or disables it.
+// Switches its targets, or shows a hidden one, when it is slid into, jumped on or shot. Switching the switch
+// itself enables or disables it.
 class Switch final : public Base, public ISwitchable {
  public:
   static void Describe(Engine::Schema<Switch>& schema) {
@@ -79,7 +79,9 @@ class Switch final : public Base, public ISwitchable {
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
-    if (!other.HasTag(Tags::BULLET) && !(other.HasTag(Tags::PLAYER) && Sliding()) && !Jumping() && !Whatever()) return;
+    if (!other.HasTag(Tags::BULLET) && !(other.HasTag(Tags::PLAYER) && Sliding()) && !Jumping() &&
+        !Whatever())
+      return;
     if (delay == 0) return SwitchIt();
     StopRoutines();
     if (!done) Run(SwitchSoon());
@@ -106,7 +108,9 @@ class Switch final : public Base, public ISwitchable {
 
   bool Reveals() const { return target && scriptName.empty(); }
   bool HasLooks() const { return hasVisual && onButton && offButton; }
-  std::vector<Engine::Ref<ISwitchable>> Receivers() const { return FindReceivers<ISwitchable>(target, scriptName, targets); }
+  std::vector<Engine::Ref<ISwitchable>> Receivers() const {
+    return FindReceivers<ISwitchable>(target, scriptName, targets);
+  }
 
   bool slide = false, jump = false;
   ObjectRef target;
@@ -129,7 +133,9 @@ class Switch final : public Base, public ISwitchable {
 class ToggleSwitch final : public Base, public ISwitchable {
  public:
   static void Describe(Engine::Schema<ToggleSwitch>& schema) {
-    schema.Field("a", &ToggleSwitch::a).Field("b", &ToggleSwitch::b).Operation("DoSwitch", &ToggleSwitch::DoSwitch);
+    schema.Field("a", &ToggleSwitch::a)
+        .Field("b", &ToggleSwitch::b)
+        .Operation("DoSwitch", &ToggleSwitch::DoSwitch);
   }
 
   void DoSwitch() override { ShowOneOf(b, a, a && a->Active()); }
@@ -141,7 +147,9 @@ class ToggleSwitch final : public Base, public ISwitchable {
 // Sets off an earthquake that the player runs through unharmed.
 class BombSwitch final : public Engine::Component, public ISwitchable {
  public:
-  static void Describe(Engine::Schema<BombSwitch>& schema) { schema.Operation("DoSwitch", &BombSwitch::DoSwitch); }
+  static void Describe(Engine::Schema<BombSwitch>& schema) {
+    schema.Operation("DoSwitch", &BombSwitch::DoSwitch);
+  }
 
   void DoSwitch() override {
     constexpr float SECONDS = 10;
@@ -159,7 +167,10 @@ class SwitchImageOnTouch final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<SwitchImageOnTouch>& schema) {
     using Self = SwitchImageOnTouch;
-    schema.Field("off", &Self::off).Field("on", &Self::on).Field("duration", &Self::duration).Field("sound", &Self::sound);
+    schema.Field("off", &Self::off)
+        .Field("on", &Self::on)
+        .Field("duration", &Self::duration)
+        .Field("sound", &Self::sound);
   }
 
  private:

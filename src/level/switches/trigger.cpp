@@ -16,7 +16,8 @@ void Trigger::Describe(Engine::Schema<Trigger>& schema) {
       .Field("once", &Trigger::once)
       .Rule("expected 'scriptName' to name a class on 'target' that can be triggered",
             [](auto& self) {
-              return !self.target || !Builder::FindReceivers<ITriggerable>(self.target, self.scriptName, {}).empty();
+              return !self.target ||
+                     !Builder::FindReceivers<ITriggerable>(self.target, self.scriptName, {}).empty();
             })
       .Operation("TriggerIt", &Trigger::TriggerIt);
 }
