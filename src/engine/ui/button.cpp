@@ -11,6 +11,7 @@ void Button::Describe(Schema<Button>& schema) {
       .Field("onClick", &Button::onClick)
       .Field("onDown", &Button::onDown)
       .Field("key", &Button::key)
+      .Field("secondKey", &Button::secondKey)
       .Field("keyDelay", &Button::keyDelay)
       .Field("sound", &Button::sound)
       .Field("pressedSprite", &Button::pressedSprite)
@@ -43,6 +44,11 @@ void Button::Click() {
   if (Screens().soundOn) Audio().Play(sound);
   for (const Call& call : onClick) call();
   if (!event.empty()) Screens().SendEvent(event);
+}
+
+Key Button::KeyPressed() const {
+  if (Time().RealNow() < keyFrom) return Key::None;
+  return Input().Pressed(key) ? key : Input().Pressed(secondKey) ? secondKey : Key::None;
 }
 
 void Button::OnDisable() {

@@ -18,13 +18,13 @@ class Button final : public Control {
   void OnRelease(bool inside) override;
 
   void Click();
-  // Whether its key went down in this frame, and counts.
-  bool KeyPressed() const { return Input().Pressed(key) && Time().RealNow() >= keyFrom; }
+  // The one of its keys that went down in this frame and counts, or None.
+  Key KeyPressed() const;
   bool Pressed() const { return presses > 0; }
 
   std::string event;
   std::vector<Call> onClick, onDown;
-  Key key = Key::None;
+  Key key = Key::None, secondKey = Key::None;
   SoundName sound = "Button";
   // The pressed sprite shows by itself. The other two are for scripts that mark a chosen tab.
   Sprite pressedSprite = nullptr, highlightedSprite = nullptr, disabledSprite = nullptr;

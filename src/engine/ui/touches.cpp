@@ -158,27 +158,29 @@ void TouchRouter::Hover(Ref<Control> control) {
 
 // A key goes to the front-most button that names it and that a finger could reach, and to nothing else.
 void TouchRouter::RouteKeys() {
-  std::erase_if(heldByKey, [](const Ref<Button>& button) {
-    if (button && Input().Held(button->key) && !Input().Pressed(button->key)) return false;
-    if (button) button->OnRelease(false);
+  std::erase_if(heldByKey, [](const KeyPress& press) {
+    if (Input().Held(press.key) && !Input().Pressed(press.key)) return false;
+    if (press.button) press.button->OnRelease(false);
     return true;
   });
   if (!Input().AnyKeyPressed()) return;
 
   const Snapshot screen;
-  std::vector<Ref<Button>> pressed;
+  std::vector<KeyPress> struck;
   for (const Placement& placement : screen.All() | std::views::reverse) {
     const Ref<Button> button = placement.object->Get<Button>();
-    if (!button || !button->KeyPressed() || !screen.Reaches(placement)) continue;
-    Input().Consume(button->key);
-    pressed.push_back(button);
+    const Key key = button ? button->KeyPressed() : Key::None;
+    if (key == Key::None || !screen.Reaches(placement)) continue;
+    Input().Consume(key);
+    struck.push_back({button, key});
   }
-  for (const Ref<Button>& button : pressed) {
-    if (!button->Live()) continue;
-    heldByKey.push_back(button);
-    button->Guard([&] {
-      button->OnPress({}, {});
-      button->Click();
+  for (const KeyPress& press : struck) {
+    Button& button = *press.button;
+    if (!button.Live()) continue;
+    heldByKey.push_back(press);
+    button.Guard([&] {
+      button.OnPress({}, {});
+      button.Click();
     });
   }
 }

@@ -31,6 +31,11 @@ class TouchRouter {
     Vec2 start;
   };
 
+  struct KeyPress {
+    Ref<Button> button;
+    Key key;
+  };
+
   void RouteFrame();
   void Route(const PointerEvent& event);
   void Begin(int pointer, Vec2 pixel);
@@ -40,7 +45,7 @@ class TouchRouter {
   void RouteKeys();
 
   std::map<int, Press> presses;
-  std::vector<Ref<Button>> heldByKey;
+  std::vector<KeyPress> heldByKey;
   Ref<Control> hovered;
 };
 
