@@ -1,6 +1,7 @@
 #include "level/components.h"
 
 #include "level/collect_memo.h"
+#include "level/enemies/components.h"
 #include "level/enemy.h"
 #include "level/movers/components.h"
 #include "level/platforms/components.h"
@@ -17,4 +18,5 @@ void RegisterLevelComponents(Engine::Registry& registry) {
   RegisterSwitchComponents(registry);
   RegisterPlatformComponents(registry);
   RegisterMoverComponents(registry);
+  RegisterEnemyComponents(registry);
 }

@@ -1,0 +1,96 @@
+#include "level/enemies/jump_on_head.h"
+
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/base/enum_names.h"
+#include "engine/physics/collider.h"
+#include "level/enemies/figure.h"
+#include "level/enemies/flying_enemy.h"
+#include "level/enemies/patrol.h"
+#include "player/player.h"
+
+namespace Vantor {
+namespace {
+
+// How long the body is harmless after it has hurt the player.
+constexpr float STAND_DOWN_TIME = 1;
+
+}  // namespace
+
+void JumpOnHead::Describe(Engine::Schema<JumpOnHead>& schema) {
+  schema.Field("killSound", &JumpOnHead::killSound)
+      .Field("hitPoints", &JumpOnHead::hitPoints, Engine::Positive())
+      .Field("hitFromUnderneath", &JumpOnHead::hitFromUnderneath)
+      .Field("stunTime", &JumpOnHead::stunTime, Engine::NotNegative())
+      .Field("invulnerable", &JumpOnHead::invulnerable)
+      .Operation("Hit", &JumpOnHead::Hit)
+      .Operation("HitPlayer", &JumpOnHead::HitPlayer)
+      .Operation("KillPlayer", &JumpOnHead::KillPlayer);
+}
+
+void JumpOnHead::OnStart() {
+  animator = Object().GetInChildren<Engine::Animator>();
+  if (!hitFromUnderneath) enemy = Get<EnemyPatrol2D>();
+}
+
+void JumpOnHead::OnUpdate() {
+  if (stunTime > 0 && enemy) enemy->stop = true;
+}
+
+void JumpOnHead::Hit() {
+  if (killedEm) return;
+  if (invulnerable) {
+    Builder::SetAnimatorBool(animator, "Kill", true);
+    if (enemy) enemy->stop = true;
+    KillPlayer();
+    return;
+  }
+
+  if (const auto boss = Get<IBoss>(); !boss) {
+    --hitPoints;
+  } else if (boss->IsVulnerable()) {
+    boss->SetHitPoints(--hitPoints);
+    boss->Hit();
+  } else {
+    KillPlayer();
+  }
+
+  if (hitPoints > 0) {
+    Builder::SetAnimatorBool(animator, "Hit", true);
+  } else {
+    Perish();
+  }
+}
+
+void JumpOnHead::Perish() {
+  killedEm = true;
+  Builder::SetAnimatorBool(animator, "Dead", true);
+  Engine::Audio().Play(Engine::NameOf(killSound));
+  if (enemy) {
+    enemy->Kill();
+  } else if (const auto flier = Get<FlyingEnemy>()) {
+    flier->Kill();
+  }
+}
+
+void JumpOnHead::HitPlayer() {
+  if (!killedEm) KillPlayer();
+}
+
+void JumpOnHead::KillPlayer() {
+  Run(StandDown());
+  if (const auto boss = Get<IBoss>()) boss->FinishingBlow();
+  if (const auto player = Game().playerScript) player->killer = Name();
+  Game().KillPlayer(true);
+}
+
+Engine::Routine JumpOnHead::StandDown() {
+  const auto body = Get<Engine::Collider>();
+  if (!body) co_return;
+  body->SetEnabled(false);
+  co_await Engine::Seconds(STAND_DOWN_TIME);
+  body->SetEnabled(true);
+}
+
+}  // namespace Vantor
