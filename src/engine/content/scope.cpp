@@ -128,6 +128,7 @@ void Scope::ExpandItem(const Node& item, std::vector<Node>& out) const {
 
 void Scope::KeepIfWanted(const Node& item, std::vector<Node>& out) const {
   if (const Node* condition = item.Find("if"); condition && !IsTrue(Expand(*condition))) return;
+  if (const Node* value = item.Find("yield")) return out.push_back(Expand(*value));
   std::vector<Node::Entry> entries;
   for (const auto& [key, value] : item.Entries()) {
     if (key.Text() == "if" || key.Text() == "repeat" || key.Text() == "each") continue;

@@ -197,7 +197,7 @@ class Float final : public Engine::Component {
 class Balloon final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<Balloon>& schema) {
-    schema.Field("top", &Balloon::top).Field("speed", &Balloon::speed);
+    schema.Order(-50).Field("top", &Balloon::top).Field("speed", &Balloon::speed).Operation("SetEnabled", &Balloon::SetEnabled);
   }
 
  private:

@@ -1,0 +1,126 @@
+#include "engine/storage/preferences.h"
+#include "level/interfaces.h"
+#include "support/level_test.h"
+
+namespace {
+
+using Engine::Vec2;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Platforms = LevelTest;
+using Switches = LevelTest;
+using Movers = LevelTest;
+
+TEST_F(Platforms, EachKindCarriesAHaltedRunner) {
+  const std::string halt = "cargo: [{use: stop-point, at: [300, 0], height: 30}]";
+  const std::pair<std::string, Vec2> rides[] = {
+      {"use: moving-platform, dx: 600, pause: 1.2, wake: 500, " + halt, {600, 0}},
+      {"use: shuttle-platform, dy: 400, delay: 1.2, wake: 500, " + halt, {0, 400}},
+      {"use: diagonal-platform, direction: NE, distance: 300, wait: true, " + halt, {300, 300}},
+      {"use: ferry", {900, 0}},
+      {"use: lift, automatic: true", {0, 400}},
+      {"use: balloon-ride", {0, 700}},
+  };
+  for (const auto& [platform, travel] : rides) {
+    SCOPED_TRACE(platform);
+    Play("[{use: ground, at: [-1000, 0], width: 1600}, {name: Ride, at: [600, 0], " + platform + "}]", {.ground = false});
+    const auto arrived = [&] { return glm::distance(Object("Ride").Position2D(), Vec2(600, 0) + travel) < 8; };
+    ASSERT_TRUE(RunUntil(arrived));
+    EXPECT_NEAR(Y(), travel.y, 16);
+    EXPECT_NEAR(X(), 900 + travel.x, 100);
+  }
+}
+
+TEST_F(Platforms, TheInitialDelayCountsTwiceAndReplacesTheFirstPause) {
+  Load("[{name: P, Builder::MovingPlatform: {endPoint: [-400, 0], initialDelay: 1, pause: 2}}]");
+  RunSeconds(3.9f);
+  EXPECT_EQ(Object("P").Position().x, 0);
+  RunSeconds(1.7f);
+  EXPECT_NEAR(Object("P").Position().x, -200, 40);
+}
+
+TEST_F(Platforms, AClosedPatternDoesNotDriftAndAFinishedOneSurvivesASwitch) {
+  const std::string legs = "directions: [E, W], distances: [100, 100], speeds: [700, 130], pauses: [0, 0.5]";
+  Load("[{name: Once, Builder::DiagonalPlatform: {distance: 50}, Builder::MovingPlatformPattern: {" + legs + "}}," +
+       " {name: Loop, Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {cycle: true, " + legs + "}}]");
+  RunSeconds(20);
+  EXPECT_TRUE(RunUntil([&] { return Object("Loop").Position().x == 0; }, 2));
+  The<Builder::ISwitchable>("Once").DoSwitch();
+  RunSeconds(3);
+  EXPECT_EQ(Object("Once").Position().x, -50);
+
+  Load("[{Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {directions: [E], speeds: [1]}}]", "short");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: expected a distance and a speed")));
+}
+
+TEST_F(Platforms, ADrumThrowsHimAndAFallingPlatformFallsBehindHim) {
+  Play("[{use: falling-platform, at: [200, 1]}, {use: bouncy-block, at: [1200, 40], height: 450}]");
+  EXPECT_TRUE(RunUntil([] { return Y() > 400; }, 3));
+  EXPECT_LT(Object("Falling Platform").Position().y, -500);
+}
+
+TEST_F(Switches, AGateOpensOnlyForASlide) {
+  const std::string level = "[{use: kick-switch, at: [800, 0], targets: [Gate]}, {use: security-gate, name: Gate, at: [1400, 0]}]";
+  Play(level);
+  EXPECT_TRUE(RunUntil([] { return Runner().killing; }, 3));
+  Play(level);
+  RunTo(600);
+  Slide();
+  RunTo(1700);
+  EXPECT_FALSE(Runner().killing);
+  EXPECT_EQ(Engine::Prefs().GetInt("didKickSwitch"), 1);
+
+  The<Builder::ISwitchable>("Gate").DoSwitch();
+  RunSeconds(1);
+  EXPECT_EQ(Object("Gate").Position().y, 640) << "a second switching must not add the height again";
+}
+
+TEST_F(Switches, ADeadButtonWorksOnceAnotherHasSwitchedIt) {
+  Play(R"([{use: button-switch, name: Dead Early, at: [640, 300], live: false, show: Never}, {name: Never},
+           {use: button-switch, at: [1640, 300], targets: [Second, Bridge]}, {use: toggle-block, name: Bridge, at: [0, 900]},
+           {use: button-switch, name: Second, at: [2640, 300], live: false, show: Prize}, {name: Prize}])");
+  for (const float takeOff : {400.0f, 1400.0f, 2400.0f}) {
+    EXPECT_FALSE(Shown("Prize"));
+    RunTo(takeOff);
+    Jump();
+  }
+  RunTo(3000);
+  EXPECT_FALSE(Shown("Never"));
+  EXPECT_TRUE(Shown("Prize") && Shown("Bridge/Solid"));
+}
+
+TEST_F(Movers, EveryDangerHurtsARunnerWhoDoesNothing) {
+  for (const std::string danger : {"record-saw, at: [2000, 0]", "hopper, at: [2000, 0]", "traffic-car, at: [2400, 0]",
+                                   "bumper-car, at: [2400, 0]", "shutter, at: [2000, 0]", "mirror-ball, at: [2000, 150]",
+                                   "zigzag-spark, rise: 40, at: [2000, 60]", "wave-saucer, swing: 30, at: [2000, 90]",
+                                   "rolling-tyre, hop: 60, at: [2000, 0]", "glitch, columns: 1, at: [2000, 0]"}) {
+    Play("[{use: " + danger + "}]");
+    EXPECT_TRUE(RunUntil([] { return Runner().lives < 3; }, 5)) << danger;
+  }
+}
+
+TEST_F(Movers, WhatDropsComesToRestOnItsMark) {
+  Play("[{use: drop-block, at: [1800, 180]}, {use: falling-speakers, at: [2300, 800]}]");
+  EXPECT_EQ(Object("Drop Block/Speaker").Position().y, 630);
+  RunSeconds(4);
+  EXPECT_EQ(Object("Drop Block/Speaker").Position2D(), Vec2(1800, 180));
+  EXPECT_NEAR(Object("Speaker 1").Position().y, 180, 3);
+}
+
+TEST_F(Movers, AChaseCatchesOnlyARunnerWhoStops) {
+  Play("[{use: chase, at: [500, 0]}, {use: stop-point, at: [3000, 0]}]");
+  RunTo(2950);
+  EXPECT_FALSE(Runner().killing);
+  EXPECT_TRUE(RunUntil([] { return Runner().killing; }, 2));
+}
+
+TEST_F(Movers, AGroundFollowerTakesEachPointOnceHoweverManyThereAre) {
+  Play("[{name: Rider, at: [50, 0], Run: {speed: 600}, Builder::GroundAlign: {relative: true}}]");
+  Manager().groundPoints = {{0, 10}, {1500, 100}, {90000, 7}};
+  RunFrames(5);
+  EXPECT_EQ(Object("Rider").Position().y, 10);
+  RunSeconds(3);
+  EXPECT_EQ(Object("Rider").Position().y, 110);
+}
+
+}  // namespace
