@@ -1,5 +1,6 @@
 // Movers that follow a rule of their own and pay the player no heed.
 
+#include "controller/package_settings.h"
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -197,7 +198,7 @@ class Float final : public Engine::Component {
 class Balloon final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<Balloon>& schema) {
-    schema.Order(-50).Field("top", &Balloon::top).Field("speed", &Balloon::speed).Operation("SetEnabled", &Balloon::SetEnabled);
+    schema.Order(KzOrder::CARRIER - 1).Field("top", &Balloon::top).Field("speed", &Balloon::speed).Operation("SetEnabled", &Balloon::SetEnabled);
   }
 
  private:

@@ -1,3 +1,4 @@
+#include "controller/package_settings.h"
 #include "core/names.h"
 #include "engine/physics/collider.h"
 #include "level/interfaces.h"
@@ -10,7 +11,7 @@ namespace {
 class Drive final : public Engine::Component, public ITriggerable {
  public:
   static void Describe(Engine::Schema<Drive>& schema) {
-    schema.Order(-50)
+    schema.Order(KzOrder::CARRIER - 1)
         .Field("stopPoint", &Drive::stopPoint)
         .Field("speed", &Drive::speed)
         .Field("endSpeed", &Drive::endSpeed)

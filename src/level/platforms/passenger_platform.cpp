@@ -1,5 +1,6 @@
 #include "level/platforms/passenger_platform.h"
 
+#include "controller/package_settings.h"
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "level/platforms/bounce.h"
