@@ -23,8 +23,11 @@ TEST_F(Platforms, EachKindCarriesAHaltedRunner) {
   };
   for (const auto& [platform, travel] : rides) {
     SCOPED_TRACE(platform);
-    Play("[{use: ground, at: [-1000, 0], width: 1600}, {name: Ride, at: [600, 0], " + platform + "}]", {.ground = false});
-    const auto arrived = [&] { return glm::distance(Object("Ride").Position2D(), Vec2(600, 0) + travel) < 8; };
+    Play("[{use: ground, at: [-1000, 0], width: 1600}, {name: Ride, at: [600, 0], " + platform + "}]",
+         {.ground = false});
+    const auto arrived = [&] {
+      return glm::distance(Object("Ride").Position2D(), Vec2(600, 0) + travel) < 8;
+    };
     ASSERT_TRUE(RunUntil(arrived));
     EXPECT_NEAR(Y(), travel.y, 16);
     EXPECT_NEAR(X(), 900 + travel.x, 100);
@@ -41,15 +44,17 @@ TEST_F(Platforms, TheInitialDelayCountsTwiceAndReplacesTheFirstPause) {
 
 TEST_F(Platforms, AClosedPatternDoesNotDriftAndAFinishedOneSurvivesASwitch) {
   const std::string legs = "directions: [E, W], distances: [100, 100], speeds: [700, 130], pauses: [0, 0.5]";
-  Load("[{name: Once, Builder::DiagonalPlatform: {distance: 50}, Builder::MovingPlatformPattern: {" + legs + "}}," +
-       " {name: Loop, Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {cycle: true, " + legs + "}}]");
+  Load("[{name: Once, Builder::DiagonalPlatform: {distance: 50}, Builder::MovingPlatformPattern: {" + legs +
+       "}}," + " {name: Loop, Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {cycle: true, " +
+       legs + "}}]");
   RunSeconds(20);
   EXPECT_TRUE(RunUntil([&] { return Object("Loop").Position().x == 0; }, 2));
   The<Builder::ISwitchable>("Once").DoSwitch();
   RunSeconds(3);
   EXPECT_EQ(Object("Once").Position().x, -50);
 
-  Load("[{Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {directions: [E], speeds: [1]}}]", "short");
+  Load("[{Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {directions: [E], speeds: [1]}}]",
+       "short");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: expected a distance and a speed")));
 }
 
@@ -60,7 +65,8 @@ TEST_F(Platforms, ADrumThrowsHimAndAFallingPlatformFallsBehindHim) {
 }
 
 TEST_F(Switches, AGateOpensOnlyForASlide) {
-  const std::string level = "[{use: kick-switch, at: [800, 0], targets: [Gate]}, {use: security-gate, name: Gate, at: [1400, 0]}]";
+  const std::string level =
+      "[{use: kick-switch, at: [800, 0], targets: [Gate]}, {use: security-gate, name: Gate, at: [1400, 0]}]";
   Play(level);
   EXPECT_TRUE(RunUntil([] { return Runner().killing; }, 3));
   Play(level);
@@ -90,10 +96,11 @@ TEST_F(Switches, ADeadButtonWorksOnceAnotherHasSwitchedIt) {
 }
 
 TEST_F(Movers, EveryDangerHurtsARunnerWhoDoesNothing) {
-  for (const std::string danger : {"record-saw, at: [2000, 0]", "hopper, at: [2000, 0]", "traffic-car, at: [2400, 0]",
-                                   "bumper-car, at: [2400, 0]", "shutter, at: [2000, 0]", "mirror-ball, at: [2000, 150]",
-                                   "zigzag-spark, rise: 40, at: [2000, 60]", "wave-saucer, swing: 30, at: [2000, 90]",
-                                   "rolling-tyre, hop: 60, at: [2000, 0]", "glitch, columns: 1, at: [2000, 0]"}) {
+  for (const std::string danger :
+       {"record-saw, at: [2000, 0]", "hopper, at: [2000, 0]", "traffic-car, at: [2400, 0]",
+        "bumper-car, at: [2400, 0]", "shutter, at: [2000, 0]", "mirror-ball, at: [2000, 150]",
+        "zigzag-spark, rise: 40, at: [2000, 60]", "wave-saucer, swing: 30, at: [2000, 90]",
+        "rolling-tyre, hop: 60, at: [2000, 0]", "glitch, columns: 1, at: [2000, 0]"}) {
     Play("[{use: " + danger + "}]");
     EXPECT_TRUE(RunUntil([] { return Runner().lives < 3; }, 5)) << danger;
   }

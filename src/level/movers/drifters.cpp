@@ -198,7 +198,10 @@ class Float final : public Engine::Component {
 class Balloon final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<Balloon>& schema) {
-    schema.Order(KzOrder::CARRIER - 1).Field("top", &Balloon::top).Field("speed", &Balloon::speed).Operation("SetEnabled", &Balloon::SetEnabled);
+    schema.Order(KzOrder::CARRIER - 1)
+        .Field("top", &Balloon::top)
+        .Field("speed", &Balloon::speed)
+        .Operation("SetEnabled", &Balloon::SetEnabled);
   }
 
  private:
