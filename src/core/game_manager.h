@@ -89,6 +89,7 @@ class GameManager final : public Engine::Component, public Models::Host {
   Engine::Ref<Engine::SceneObject> SlideButton(bool force);
   void ShowPercentages();
   void HidePlayer();
+  void ColorizePlayer(const std::string& color);
   void TutorialOn() { tutorial = true; }
   void TutorialOff() { tutorial = false; }
 

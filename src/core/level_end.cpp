@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/screens.h"
+#include "level/effects/fade.h"
 #include "player/player.h"
 #include "player/power_up_messages.h"
 #include "ui/play_time.h"
@@ -48,6 +49,7 @@ class EndPoint final : public Engine::Component {
     Vantor::Game().currentLevel.AddScore(FinishBonus(*player) + LivesBonus(*player));
     player->levelComplete = true;
     player->StopRunning(true);
+    for (const auto& fade : Object().GetAllInChildren<Fade>()) fade->AlphaOut();
     onReached();
     if (delay == 0) {
       DoIt();

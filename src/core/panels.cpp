@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/ui/screens.h"
+#include "level/effects/colorize.h"
 #include "player/player.h"
 #include "ui/item_counts.h"
 #include "ui/text_writer.h"
@@ -108,6 +109,10 @@ void GameManager::ShowPercentages() {
   for (const auto& counter : {cartridgeDisplayCount, cassetteDisplayCount, vhsDisplayCount}) {
     if (counter) counter->ShowTotal(currentWorld);
   }
+}
+
+void GameManager::ColorizePlayer(const std::string& color) {
+  if (const auto colorize = player ? player->Get<Builder::Colorize>() : nullptr) colorize->Color(color);
 }
 
 void GameManager::HidePlayer() {

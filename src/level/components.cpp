@@ -5,6 +5,8 @@
 #include "level/enemy.h"
 #include "level/movers/components.h"
 #include "level/platforms/components.h"
+#include "level/effects/components.h"
+#include "level/scenery/components.h"
 #include "level/stop_point.h"
 #include "level/switches/components.h"
 
@@ -19,4 +21,6 @@ void RegisterLevelComponents(Engine::Registry& registry) {
   RegisterPlatformComponents(registry);
   RegisterMoverComponents(registry);
   RegisterEnemyComponents(registry);
+  RegisterEffectComponents(registry);
+  RegisterSceneryComponents(registry);
 }

@@ -1,0 +1,250 @@
+// Things that flash, blink, flicker and darken.
+
+#include "core/game_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/ui/image.h"
+#include "level/base.h"
+#include "level/effects/components.h"
+#include "level/effects/fade.h"
+
+using Engine::Ref;
+using Engine::SpriteRenderer;
+
+namespace {
+
+// Is off for one time and on for another, for ever, starting off.
+class Blinker : public Engine::Component {
+ protected:
+  explicit Blinker(float seconds) : onSeconds(seconds), offSeconds(seconds) {}
+
+  float onSeconds, offSeconds;
+
+ private:
+  virtual void Show(bool on) = 0;
+
+  void OnStart() final { Show(false); }
+  void OnUpdate() final {
+    Show(phase >= offSeconds);
+    phase += DeltaTime();
+    if (phase >= offSeconds + onSeconds) phase = 0;
+  }
+
+  float phase = 0;
+};
+
+}  // namespace
+
+namespace Builder {
+namespace {
+
+// Inverts its sprite's colour on and off, a frame at a time.
+class Flash final : public Base {
+ public:
+  static void Describe(Engine::Schema<Flash>& schema) {
+    schema.Field("times", &Flash::times, Engine::NotNegative()).Operation("FlashSprite", &Flash::FlashSprite);
+  }
+
+  void FlashSprite() {
+    if (inversionsLeft == 0) inversionsLeft = 2 * times;
+  }
+
+ private:
+  void OnUpdate() override {
+    const auto r = inversionsLeft > 0 ? Get<SpriteRenderer>() : nullptr;
+    if (!r) return;
+    r->color = {1 - r->color.r, 1 - r->color.g, 1 - r->color.b, 1};
+    --inversionsLeft;
+  }
+
+  int times = 3;
+  int inversionsLeft = 0;
+};
+
+// Swings its sprite's alpha between 0.3 and 0.8.
+class Flicker final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Flicker>& schema) { schema.Field("rate", &Flicker::rate); }
+
+ private:
+  void OnStart() override { r = Get<SpriteRenderer>(); }
+  void OnUpdate() override {
+    if (r) r->color.a = 0.3f + Engine::PingPong(Now() * rate, 0.5f);
+  }
+
+  float rate = 3;
+  Ref<SpriteRenderer> r;
+};
+
+// Glows like a phosphor screen: a new brightness in every frame that it is in view.
+class RandomGreen final : public Base {
+ public:
+  static void Describe(Engine::Schema<RandomGreen>& schema) {
+    schema.Field("freq", &RandomGreen::freq)
+        .Field("whiteIsTheNewGreen", &RandomGreen::whiteIsTheNewGreen)
+        .Field("ignoreView", &RandomGreen::ignoreView);
+  }
+
+ private:
+  void OnStart() override { r = Get<SpriteRenderer>(); }
+  void OnUpdate() override {
+    sinceChange += DeltaTime();
+    if (!r || !(InView() || (ignoreView && sinceChange > freq))) return;
+    const float green = Engine::VisualRandom().Range(0.5f, 2.0f), others = whiteIsTheNewGreen ? green : 0;
+    r->color = {others, green, others, 1};
+    sinceChange = 0;
+  }
+
+  float freq = 0.1f;
+  bool whiteIsTheNewGreen = false, ignoreView = false;
+
+  Ref<SpriteRenderer> r;
+  float sinceChange = 0;
+};
+
+// Shows its image for `durationOff` and hides it for `durationOn`: the names tell what ends each phase.
+class ToggleImage final : public Blinker {
+ public:
+  ToggleImage() : Blinker(0) {}
+  static void Describe(Engine::Schema<ToggleImage>& schema) {
+    schema.Field("durationOn", &ToggleImage::onSeconds).Field("durationOff", &ToggleImage::offSeconds);
+  }
+
+ private:
+  void Show(bool on) override {
+    if (const auto image = Get<Engine::Image>()) image->SetEnabled(!on);
+  }
+};
+
+}  // namespace
+}  // namespace Builder
+
+namespace Vantor {
+namespace {
+
+// Fades out when the player first touches it.
+class TouchFade final : public Engine::Component {
+  void OnTriggerEnter(Engine::Collider& other) override {
+    const auto fade = other.HasTag(Tags::PLAYER) ? Get<Builder::Fade>() : nullptr;
+    if (fade && !std::exchange(ran, true)) fade->AlphaOut();
+  }
+
+  bool ran = false;
+};
+
+// Switches its light and some other objects off and on.
+class Flash final : public Blinker {
+ public:
+  Flash() : Blinker(1) {}
+  static void Describe(Engine::Schema<Flash>& schema) {
+    schema.Field("onTime", &Flash::onSeconds).Field("offTime", &Flash::offSeconds).Field("others", &Flash::others);
+  }
+
+ private:
+  void OnWake() override { light = Get<Engine::Light>(); }
+  void Show(bool on) override {
+    if (light) light->SetEnabled(on);
+    for (const auto& other : others) {
+      if (other) other->SetActive(on);
+    }
+  }
+
+  std::vector<Ref<Engine::SceneObject>> others;
+  Ref<Engine::Light> light;
+};
+
+// Switches its sprite off and on.
+class Blink final : public Blinker {
+ public:
+  Blink() : Blinker(1) {}
+  static void Describe(Engine::Schema<Blink>& schema) { schema.Field("on", &Blink::onSeconds).Field("off", &Blink::offSeconds); }
+
+ private:
+  void OnWake() override { r = Get<SpriteRenderer>(); }
+  void Show(bool on) override {
+    if (r) r->SetEnabled(on);
+  }
+
+  Ref<SpriteRenderer> r;
+};
+
+// Darkens what its object draws as the camera travels from one x to another, down to `endPercent` of its brightness.
+class Darkness final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Darkness>& schema) {
+    schema.Field("startingPoint", &Darkness::startingPoint)
+        .Field("endingPoint", &Darkness::endingPoint)
+        .Field("endPercent", &Darkness::endPercent)
+        .Rule("expected an endingPoint beyond the startingPoint, and not 0",
+              [](auto& self) { return self.endingPoint != 0 && (self.startingPoint == 0 || self.endingPoint > self.startingPoint); });
+  }
+
+ private:
+  void OnStart() override {
+    renderer = Get<Engine::Renderer>();
+    if (!renderer || !Game().camera) return SetEnabled(false);
+    originalColor = renderer->color;
+    if (startingPoint == 0) startingPoint = Game().camera->Position().x;
+    if (endPercent > 1) endPercent /= 100;
+  }
+
+  void OnUpdate() override {
+    const float x = Game().camera->Position().x;
+    const float percent = 1 - Engine::InverseLerp(startingPoint, endingPoint, x);
+    if (x < startingPoint || x > endingPoint || percent < endPercent) return;
+    renderer->color = originalColor * Engine::Color{percent, percent, percent, 1};
+  }
+
+  float startingPoint = 0, endingPoint = 0, endPercent = 0;
+
+  Ref<Engine::Renderer> renderer;
+  Engine::Color originalColor;
+};
+
+// Shows its "Spotlight", except along one stretch, where its "Area Light" strobes instead.
+class HorrorLighting final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<HorrorLighting>& schema) {
+    schema.Field("strobeStart", &HorrorLighting::strobeStart)
+        .Field("strobeEnd", &HorrorLighting::strobeEnd)
+        .Field("strobeFrequency", &HorrorLighting::strobeFrequency)
+        .Rule("expected the children 'Spotlight' and 'Area Light'",
+              [](auto& self) { return self.Object().Find("Spotlight") && self.Object().Find("Area Light"); });
+  }
+
+ private:
+  void OnStart() override {
+    spotLight = Object().Find("Spotlight");
+    areaLight = Object().Find("Area Light");
+  }
+
+  void OnUpdate() override {
+    const bool strobing = strobeStart < Position().x && Position().x < strobeEnd;
+    spotLight->SetActive(!strobing);
+    if (!strobing) return areaLight->SetActive(false);
+    if (Now() < nextToggle) return;
+    areaLight->SetActive(!areaLight->Active());
+    nextToggle = Now() + strobeFrequency;
+  }
+
+  float strobeStart = 0, strobeEnd = 0, strobeFrequency = 0.2f;
+
+  Ref<Engine::SceneObject> spotLight, areaLight;
+  float nextToggle = 0;
+};
+
+}  // namespace
+}  // namespace Vantor
+
+void RegisterFlashes(Engine::Registry& registry) {
+  registry.Add<Builder::Flash>("Builder::Flash");
+  registry.Add<Builder::Flicker>("Builder::Flicker");
+  registry.Add<Builder::RandomGreen>("Builder::RandomGreen");
+  registry.Add<Builder::ToggleImage>("Builder::ToggleImage");
+  registry.Add<Vantor::Blink>("Vantor::Blink");
+  registry.Add<Vantor::Darkness>("Vantor::Darkness");
+  registry.Add<Vantor::Flash>("Vantor::Flash");
+  registry.Add<Vantor::HorrorLighting>("Vantor::HorrorLighting");
+  registry.Add<Vantor::TouchFade>("Vantor::TouchFade");
+}

@@ -1,0 +1,270 @@
+// Effects that are neither fades nor flashes.
+
+#include "core/names.h"
+#include "engine/animation/animator.h"
+#include "engine/content/library.h"
+#include "engine/effects/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_explosion.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sprite_renderer.h"
+#include "level/effects/components.h"
+
+using Engine::Ref;
+using Engine::SortingLayer;
+using Engine::SpriteRenderer;
+
+namespace {
+
+// Closes in on a scale, ever more slowly.
+class GettingBigger final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<GettingBigger>& schema) {
+    schema.Field("targetScale", &GettingBigger::targetScale).Field("speed", &GettingBigger::speed);
+  }
+
+ private:
+  void OnUpdate() override { Object().SetLocalScale(Engine::Lerp(Object().LocalScale(), targetScale, speed * DeltaTime())); }
+
+  Engine::Vec3 targetScale;
+  float speed = 0;
+};
+
+// Lets scenes set off its animation's splash.
+class Splash final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Splash>& schema) { schema.Operation("Now", &Splash::Now); }
+
+  void Now() {
+    if (const auto anim = Get<Engine::Animator>()) anim->SetTrigger("Splash");
+  }
+};
+
+void Sort(Ref<Engine::Renderer> renderer, SortingLayer layer, int order) {
+  if (renderer) std::tie(renderer->sortingLayer, renderer->order) = std::pair(layer, order);
+}
+
+}  // namespace
+
+namespace Builder {
+namespace {
+
+// Takes another scale after a delay.
+class Rescale final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Rescale>& schema) { schema.Field("scale", &Rescale::scale).Field("delay", &Rescale::delay); }
+
+ private:
+  void OnStart() override { Run(RescaleSoon()); }
+
+  Engine::Routine RescaleSoon() {
+    co_await Engine::Seconds(delay);
+    Object().SetLocalScale(Engine::Vec3(scale, scale, 0));
+  }
+
+  float scale = 1, delay = 1;
+};
+
+// An enemy's shadow, which plays the enemy's animation and so must answer all of its events.
+class Shadow final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Shadow>& schema) {
+    schema.Field("toggle", &Shadow::toggle)
+        .Operation("Activate", &Shadow::Activate)
+        .Operation("Deactivate", &Shadow::Deactivate)
+        .Operation("Disable", &Shadow::Deactivate);
+    for (const char* event : {"FlashSprite", "Fire", "Vulnerable"}) schema.Operation(event, +[] {});
+  }
+
+  void Activate() { Show(true); }
+  void Deactivate() { Show(false); }
+
+ private:
+  void Show(bool shown) {
+    if (const auto r = toggle ? Get<SpriteRenderer>() : nullptr) r->SetEnabled(shown);
+  }
+
+  bool toggle = false;
+};
+
+// An area that moves a sprite to another sorting layer when the player enters it.
+class SetSortingLayer final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<SetSortingLayer>& schema) {
+    schema.Field("go", &SetSortingLayer::go).Field("layerName", &SetSortingLayer::layerName);
+  }
+
+ private:
+  void OnTriggerEnter(Engine::Collider& other) override {
+    if (go && other.HasTag(Tags::PLAYER)) go->sortingLayer = layerName;
+  }
+
+  Ref<SpriteRenderer> go;
+  SortingLayer layerName = SortingLayer::Default;
+};
+
+}  // namespace
+}  // namespace Builder
+
+namespace Vantor {
+namespace {
+
+// Shows grey noise in its sprite's place. An animation may drive the origin and the scale.
+class SpriteNoise final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<SpriteNoise>& schema) {
+    schema.Field("pixWidth", &SpriteNoise::pixWidth, Engine::Positive())
+        .Field("pixHeight", &SpriteNoise::pixHeight, Engine::Positive())
+        .Field("xOrg", &SpriteNoise::xOrg)
+        .Field("yOrg", &SpriteNoise::yOrg)
+        .Field("scale", &SpriteNoise::scale)
+        .Rule("expected a sprite beside it", [](const SpriteNoise& self) { return bool(self.Get<SpriteRenderer>()); });
+  }
+
+ private:
+  void OnStart() override {
+    r = Get<SpriteRenderer>();
+    r->texture = std::make_shared<Engine::Texture>(pixWidth, pixHeight);
+  }
+
+  void OnLateUpdate() override {
+    const Engine::Vec3 wanted(xOrg, yOrg, scale);
+    if (painted == wanted || !r->IsVisible()) return;
+    painted = wanted;
+    const Engine::Vec2 step = scale / Engine::Vec2(pixWidth, pixHeight);
+    for (int y = 0; y < pixHeight; ++y) {
+      for (int x = 0; x < pixWidth; ++x) {
+        const Engine::Vec2 point = Engine::Vec2(xOrg, yOrg) + step * Engine::Vec2(x, y);
+        const float grey = Engine::PerlinNoise(point.x, point.y);
+        r->texture->SetPixel(x, y, {grey, grey, grey, 1});
+      }
+    }
+    for (const int spot : {50, 310}) r->texture->SetPixel(spot, spot, Engine::WHITE);
+  }
+
+  int pixWidth = 360, pixHeight = 360;
+  float xOrg = 0, yOrg = 0, scale = 1;
+
+  Ref<SpriteRenderer> r;
+  std::optional<Engine::Vec3> painted;
+};
+
+// Lights the line grid beside it in cyan, and tilts it until it lies like a floor.
+class TimeGrid final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<TimeGrid>& schema) { schema.Field("lineWidth", &TimeGrid::lineWidth).Field("speed", &TimeGrid::speed); }
+
+ private:
+  // Of the rotation's x component, not of an angle.
+  static constexpr float BACKWARD_LIMIT = 0.9f, FORWARD_LIMIT = 0.46f;
+
+  void OnStart() override {
+    const auto grid = Get<Engine::LineGrid>();
+    if (!grid) return;
+    grid->lineWidth = lineWidth;
+    grid->color = {0, 1, 1, grid->color.a};
+  }
+
+  void OnUpdate() override {
+    const float tilt = Object().Rotation().x;
+    if (speed < 0 ? tilt > BACKWARD_LIMIT : tilt < FORWARD_LIMIT) Object().Rotate({speed * DeltaTime(), 0, 0});
+  }
+
+  float lineWidth = 7, speed = 4;
+};
+
+// Dresses the sprites on and under its object in those of the same names on the sheet "Sprites/<name>".
+class SwapSpriteSheet final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<SwapSpriteSheet>& schema) {
+    schema.Field("name", &SwapSpriteSheet::name).Rule("expected the name of a sheet under art/Sprites", [](auto& self) {
+      return !self.SubSprites().empty();
+    });
+  }
+
+ private:
+  static std::string_view ShortName(Engine::Sprite sprite) { return std::string_view(sprite->name).substr(sprite->name.rfind('/') + 1); }
+  const std::vector<Engine::Sprite>& SubSprites() const { return Engine::Content().Sheet("Sprites/" + name); }
+
+  void OnWake() override {
+    for (const Engine::Sprite sprite : SubSprites()) skins[ShortName(sprite)] = sprite;
+    renderers = Object().GetAllInChildren<SpriteRenderer>();
+  }
+
+  void OnLateUpdate() override {
+    for (const auto& renderer : renderers) {
+      const auto skin = renderer && renderer->sprite ? skins.find(ShortName(renderer->sprite)) : skins.end();
+      if (skin != skins.end()) renderer->sprite = skin->second;
+    }
+  }
+
+  std::string name;
+  std::map<std::string_view, Engine::Sprite> skins;
+  std::vector<Ref<SpriteRenderer>> renderers;
+};
+
+// Shatters its object when its time is up.
+class Explode3D final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Explode3D>& schema) { schema.Field("timer", &Explode3D::timer); }
+
+ private:
+  void OnUpdate() override {
+    timer -= DeltaTime();
+    if (timer >= 0) return;
+    if (const auto explosion = Get<Engine::MeshExplosion>()) explosion->Explode();
+    Object().Destroy();
+  }
+
+  float timer = 0;
+};
+
+// Sorts the particles beside it when it starts.
+class FixParticleSystem final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<FixParticleSystem>& schema) {
+    schema.Field("sortingLayerName", &FixParticleSystem::sortingLayerName).Field("sortingOrder", &FixParticleSystem::sortingOrder);
+  }
+
+ private:
+  void OnStart() override { Sort(Get<Engine::ParticleSystem>(), sortingLayerName, sortingOrder); }
+
+  SortingLayer sortingLayerName = SortingLayer::Default;
+  int sortingOrder = 0;
+};
+
+// Sorts what its object draws when it wakes.
+class SetSortingLayer final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<SetSortingLayer>& schema) {
+    schema.Field("particleSystem", &SetSortingLayer::particleSystem)
+        .Field("layerName", &SetSortingLayer::layerName)
+        .Field("order", &SetSortingLayer::order);
+  }
+
+ private:
+  void OnWake() override {
+    Sort(particleSystem ? Ref<Engine::Renderer>(Get<Engine::ParticleSystem>()) : Get<Engine::Renderer>(), layerName, order);
+  }
+
+  bool particleSystem = false;
+  SortingLayer layerName = SortingLayer::Default;
+  int order = 0;
+};
+
+}  // namespace
+}  // namespace Vantor
+
+void RegisterVisuals(Engine::Registry& registry) {
+  registry.Add<GettingBigger>("GettingBigger");
+  registry.Add<Splash>("Splash");
+  registry.Add<Builder::Rescale>("Builder::Rescale");
+  registry.Add<Builder::SetSortingLayer>("Builder::SetSortingLayer");
+  registry.Add<Builder::Shadow>("Builder::Shadow");
+  registry.Add<Vantor::Explode3D>("Vantor::Explode3D");
+  registry.Add<Vantor::FixParticleSystem>("Vantor::FixParticleSystem");
+  registry.Add<Vantor::SetSortingLayer>("Vantor::SetSortingLayer");
+  registry.Add<Vantor::SpriteNoise>("Vantor::SpriteNoise");
+  registry.Add<Vantor::SwapSpriteSheet>("Vantor::SwapSpriteSheet");
+  registry.Add<Vantor::TimeGrid>("Vantor::TimeGrid");
+}

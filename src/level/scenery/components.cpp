@@ -1,0 +1,7 @@
+#include "level/scenery/components.h"
+
+
+void RegisterSceneryComponents(Engine::Registry& registry) {
+  RegisterMovingEnvironments(registry);
+  RegisterScrolling(registry);
+}

@@ -1,0 +1,81 @@
+#include "engine/render/sprite_renderer.h"
+#include "level/effects/colorize.h"
+#include "level/effects/fade.h"
+#include "support/heard.h"
+#include "support/level_test.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::SpriteRenderer;
+using Effects = LevelTest;
+
+TEST_F(Effects, AFadeEndsJustShortAndAFlashEndsOnItsOwnColour) {
+  Load("[{name: A, SpriteRenderer: {color: [1, 0.25, 0]}, Builder::Fade: {duration: 1.49}}," 
+       " {name: B, SpriteRenderer: {color: [1, 0.25, 0]}, Builder::Flash: {}}]");
+  The<Builder::Fade>("A").AlphaOut();
+  Object("B").Send("FlashSprite");
+  RunFrames(1);
+  EXPECT_EQ(The<SpriteRenderer>("B").color, (Color{0, 0.75f, 1, 1}));
+  RunSeconds(2);
+  EXPECT_EQ(The<SpriteRenderer>("B").color, (Color{1, 0.25f, 0, 1}));
+  EXPECT_THAT(The<SpriteRenderer>("A").color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.012)));
+}
+
+TEST_F(Effects, EachPartTakesAColourItsOwnWay) {
+  const std::pair<std::string, Color> cases[] = {
+      {"invert: true", {0, 1, 1, 1}}, {"shade: 0.25", {0.25f, 0, 0, 1}}, {"tint: true", {0.5f, 0, 0, 1}}};
+  for (const auto& [way, result] : cases) {
+    Load("[{name: A, Builder::Colorize: {}, children: [{active: false, SpriteRenderer: {color: [0.5, 0.5, 0.5, 0.5]}, "
+         "Builder::Colorizable: {" + way + "}}]}]");
+    The<Builder::Colorize>("A").Color("#ff0000");
+    EXPECT_EQ(The<SpriteRenderer>("A").color, result) << way;
+  }
+}
+
+TEST_F(Effects, ALaserStartsOffAndHurtsOnlyWhileOn) {
+  for (const auto& [off, lives] : {std::pair{"3", 3}, {"2", 2}}) {
+    Play(fmt::format("[{{use: laser-fence, at: [2000, 0], off: {}}}]", off));
+    RunTo(2200);
+    EXPECT_EQ(Runner().lives, lives);
+  }
+}
+
+TEST_F(Effects, ASoundHeldOnScreenIsReleasedWhenItsObjectGoes) {
+  Play("[{name: Hum, at: [900, 100], Builder::PlayOnScreen: {sound: Spaceship}}]");
+  Heard& heard = Heard::Listen();
+  Object("Hum").Destroy();
+  RunFrames(2);
+  Manager().PlaySound("Spaceship");
+  EXPECT_THAT(heard.sounds, testing::Contains("Spaceship")) << "only the first request starts it";
+}
+
+TEST_F(Effects, NoiseFitsATextureTooSmallForItsWhiteSpots) {
+  Play("[{name: Screen, at: [500, 200], SpriteRenderer: {size: [99, 99]}, Vantor::SpriteNoise: {pixWidth: 8, pixHeight: 8}}]");
+  const auto pixels = The<SpriteRenderer>("Screen").texture->Pixels();
+  EXPECT_GT(std::set(pixels.begin(), pixels.end()).size(), 8u);
+}
+
+TEST_F(Effects, EndlessSceneryKeepsAllItsSegmentsEvenlySpaced) {
+  Play("[{use: endless-props, kind: palm, at: [500, 0], length: 15000}]");
+  RunTo(12000);
+  std::set<float> places;
+  for (const auto* segment : Object("Endless Props").Children()) places.insert(segment->Position().x);
+  EXPECT_GT(*places.begin(), X() - 2000);
+  EXPECT_EQ(*places.rbegin() - *places.begin(), 2700);
+}
+
+TEST_F(Effects, AnOnslaughtSendsOneWaveAtATimeAndEnds) {
+  Play("[{use: onslaught, at: [300, 0], low: 3, high: 3}]");
+  Runner().godMode = true;
+  std::string waves;
+  for (int frame = 0; frame < 900; ++frame, RunFrames(1)) {
+    const auto flying = [&](const char* wave) { return The<SpriteRenderer>(wave).Live(); };
+    ASSERT_FALSE(flying("Waves/Low") && flying("Waves/High"));
+    const char now = flying("Waves/Low") ? 'L' : flying("Waves/High") ? 'H' : '.';
+    if (!waves.ends_with(now)) waves += now;
+  }
+  EXPECT_THAT(waves, testing::MatchesRegex(R"(\.(L\.)+(H\.)+)"));
+}
+
+}  // namespace
