@@ -1,11 +1,11 @@
 #include "level/components.h"
 
 #include "level/collect_memo.h"
+#include "level/effects/components.h"
 #include "level/enemies/components.h"
 #include "level/enemy.h"
 #include "level/movers/components.h"
 #include "level/platforms/components.h"
-#include "level/effects/components.h"
 #include "level/scenery/components.h"
 #include "level/stop_point.h"
 #include "level/switches/components.h"

@@ -11,8 +11,9 @@ using Engine::SpriteRenderer;
 using Effects = LevelTest;
 
 TEST_F(Effects, AFadeEndsJustShortAndAFlashEndsOnItsOwnColour) {
-  Load("[{name: A, SpriteRenderer: {color: [1, 0.25, 0]}, Builder::Fade: {duration: 1.49}}," 
-       " {name: B, SpriteRenderer: {color: [1, 0.25, 0]}, Builder::Flash: {}}]");
+  Load(
+      "[{name: A, SpriteRenderer: {color: [1, 0.25, 0]}, Builder::Fade: {duration: 1.49}},"
+      " {name: B, SpriteRenderer: {color: [1, 0.25, 0]}, Builder::Flash: {}}]");
   The<Builder::Fade>("A").AlphaOut();
   Object("B").Send("FlashSprite");
   RunFrames(1);
@@ -26,8 +27,11 @@ TEST_F(Effects, EachPartTakesAColourItsOwnWay) {
   const std::pair<std::string, Color> cases[] = {
       {"invert: true", {0, 1, 1, 1}}, {"shade: 0.25", {0.25f, 0, 0, 1}}, {"tint: true", {0.5f, 0, 0, 1}}};
   for (const auto& [way, result] : cases) {
-    Load("[{name: A, Builder::Colorize: {}, children: [{active: false, SpriteRenderer: {color: [0.5, 0.5, 0.5, 0.5]}, "
-         "Builder::Colorizable: {" + way + "}}]}]");
+    Load(
+        "[{name: A, Builder::Colorize: {}, children: [{active: false, SpriteRenderer: {color: [0.5, 0.5, "
+        "0.5, 0.5]}, "
+        "Builder::Colorizable: {" +
+        way + "}}]}]");
     The<Builder::Colorize>("A").Color("#ff0000");
     EXPECT_EQ(The<SpriteRenderer>("A").color, result) << way;
   }
@@ -51,7 +55,9 @@ TEST_F(Effects, ASoundHeldOnScreenIsReleasedWhenItsObjectGoes) {
 }
 
 TEST_F(Effects, NoiseFitsATextureTooSmallForItsWhiteSpots) {
-  Play("[{name: Screen, at: [500, 200], SpriteRenderer: {size: [99, 99]}, Vantor::SpriteNoise: {pixWidth: 8, pixHeight: 8}}]");
+  Play(
+      "[{name: Screen, at: [500, 200], SpriteRenderer: {size: [99, 99]}, Vantor::SpriteNoise: {pixWidth: 8, "
+      "pixHeight: 8}}]");
   const auto pixels = The<SpriteRenderer>("Screen").texture->Pixels();
   EXPECT_GT(std::set(pixels.begin(), pixels.end()).size(), 8u);
 }

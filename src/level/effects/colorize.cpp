@@ -6,7 +6,9 @@
 namespace Builder {
 
 void Colorizable::Describe(Engine::Schema<Colorizable>& schema) {
-  schema.Field("invert", &Colorizable::invert).Field("tint", &Colorizable::tint).Field("shade", &Colorizable::shade);
+  schema.Field("invert", &Colorizable::invert)
+      .Field("tint", &Colorizable::tint)
+      .Field("shade", &Colorizable::shade);
 }
 
 void Colorizable::SetColor(Engine::Color color) {

@@ -6,7 +6,8 @@ void Fade::Describe(Engine::Schema<Fade>& schema) {
   schema.Field("minimum", &Fade::minimum)
       .Field("duration", &Fade::duration, Engine::Positive())
       .Field("atLocalXPosition", &Fade::atLocalXPosition)
-      .Rule("expected a sprite beside it", [](const Fade& self) { return bool(self.Get<Engine::SpriteRenderer>()); })
+      .Rule("expected a sprite beside it",
+            [](const Fade& self) { return bool(self.Get<Engine::SpriteRenderer>()); })
       .Operation("AlphaOut", &Fade::AlphaOut)
       .Operation("AlphaIn", &Fade::AlphaIn);
 }

@@ -138,7 +138,9 @@ class Flash final : public Blinker {
  public:
   Flash() : Blinker(1) {}
   static void Describe(Engine::Schema<Flash>& schema) {
-    schema.Field("onTime", &Flash::onSeconds).Field("offTime", &Flash::offSeconds).Field("others", &Flash::others);
+    schema.Field("onTime", &Flash::onSeconds)
+        .Field("offTime", &Flash::offSeconds)
+        .Field("others", &Flash::others);
   }
 
  private:
@@ -158,7 +160,9 @@ class Flash final : public Blinker {
 class Blink final : public Blinker {
  public:
   Blink() : Blinker(1) {}
-  static void Describe(Engine::Schema<Blink>& schema) { schema.Field("on", &Blink::onSeconds).Field("off", &Blink::offSeconds); }
+  static void Describe(Engine::Schema<Blink>& schema) {
+    schema.Field("on", &Blink::onSeconds).Field("off", &Blink::offSeconds);
+  }
 
  private:
   void OnWake() override { r = Get<SpriteRenderer>(); }
@@ -169,15 +173,17 @@ class Blink final : public Blinker {
   Ref<SpriteRenderer> r;
 };
 
-// Darkens what its object draws as the camera travels from one x to another, down to `endPercent` of its brightness.
+// Darkens what its object draws as the camera travels from one x to another, down to `endPercent` of its
+// brightness.
 class Darkness final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<Darkness>& schema) {
     schema.Field("startingPoint", &Darkness::startingPoint)
         .Field("endingPoint", &Darkness::endingPoint)
         .Field("endPercent", &Darkness::endPercent)
-        .Rule("expected an endingPoint beyond the startingPoint, and not 0",
-              [](auto& self) { return self.endingPoint != 0 && (self.startingPoint == 0 || self.endingPoint > self.startingPoint); });
+        .Rule("expected an endingPoint beyond the startingPoint, and not 0", [](auto& self) {
+          return self.endingPoint != 0 && (self.startingPoint == 0 || self.endingPoint > self.startingPoint);
+        });
   }
 
  private:

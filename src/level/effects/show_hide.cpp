@@ -25,7 +25,9 @@ void SetAllActive(const std::vector<ObjectRef>& objects, bool active) {
 class Periodically final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<Periodically>& schema) {
-    schema.Field("period", &Periodically::period).Field("frequency", &Periodically::frequency).Operation("Done", &Periodically::Done);
+    schema.Field("period", &Periodically::period)
+        .Field("frequency", &Periodically::frequency)
+        .Operation("Done", &Periodically::Done);
   }
 
   void Done() {
@@ -54,11 +56,14 @@ class Periodically final : public Engine::Component {
 // Shows only the children named `number` and "Display".
 class ShowIntegerImage final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<ShowIntegerImage>& schema) { schema.Field("number", &ShowIntegerImage::number); }
+  static void Describe(Engine::Schema<ShowIntegerImage>& schema) {
+    schema.Field("number", &ShowIntegerImage::number);
+  }
 
  private:
   void OnStart() override {
-    for (Engine::SceneObject* child : Object().Children()) child->SetActive(child->Name() == number || child->Name() == "Display");
+    for (Engine::SceneObject* child : Object().Children())
+      child->SetActive(child->Name() == number || child->Name() == "Display");
   }
 
   std::string number = "1";
@@ -119,7 +124,9 @@ class ToggleObjects final : public Engine::Component {
 // Shows some objects when it is switched.
 class Enabler final : public Engine::Component, public ISwitchable {
  public:
-  static void Describe(Engine::Schema<Enabler>& schema) { schema.Field("objs", &Enabler::objs).Operation("DoSwitch", &Enabler::DoSwitch); }
+  static void Describe(Engine::Schema<Enabler>& schema) {
+    schema.Field("objs", &Enabler::objs).Operation("DoSwitch", &Enabler::DoSwitch);
+  }
 
   void DoSwitch() override { SetAllActive(objs, true); }
 
@@ -130,7 +137,9 @@ class Enabler final : public Engine::Component, public ISwitchable {
 // Hides its own object when it is switched.
 class Disabler final : public Engine::Component, public ISwitchable {
  public:
-  static void Describe(Engine::Schema<Disabler>& schema) { schema.Operation("DoSwitch", &Disabler::DoSwitch); }
+  static void Describe(Engine::Schema<Disabler>& schema) {
+    schema.Operation("DoSwitch", &Disabler::DoSwitch);
+  }
 
   void DoSwitch() override {
     Audio().Play("Fall");
@@ -161,7 +170,9 @@ class RandomChild final : public Engine::Component {
 // Stays with odds of `oddsInTen` in nine: the draw is from 1 to 9.
 class RandomlyShow final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<RandomlyShow>& schema) { schema.Field("oddsInTen", &RandomlyShow::oddsInTen); }
+  static void Describe(Engine::Schema<RandomlyShow>& schema) {
+    schema.Field("oddsInTen", &RandomlyShow::oddsInTen);
+  }
 
  private:
   void OnWake() override {
@@ -174,7 +185,9 @@ class RandomlyShow final : public Engine::Component {
 // Lets scenes write into its text.
 class ShowText final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<ShowText>& schema) { schema.Field("sound", &ShowText::sound).Operation("ChangeText", &ShowText::ChangeText); }
+  static void Describe(Engine::Schema<ShowText>& schema) {
+    schema.Field("sound", &ShowText::sound).Operation("ChangeText", &ShowText::ChangeText);
+  }
 
   void ChangeText(const std::string& text) {
     if (const auto label = Get<Engine::Text>()) label->text = text;
@@ -203,7 +216,9 @@ namespace {
 // Destroys its object when its time is up.
 class ExpireInTime final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<ExpireInTime>& schema) { schema.Field("timeRemaining", &ExpireInTime::timeRemaining); }
+  static void Describe(Engine::Schema<ExpireInTime>& schema) {
+    schema.Field("timeRemaining", &ExpireInTime::timeRemaining);
+  }
 
  private:
   void OnUpdate() override {

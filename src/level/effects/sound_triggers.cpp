@@ -15,7 +15,9 @@ Engine::Routine PlayAfter(Engine::SoundName sound, float seconds) {
 // An area that sounds each time the player enters it.
 class PlaySound final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<PlaySound>& schema) { schema.Field("sound", &PlaySound::sound).Field("delay", &PlaySound::delay); }
+  static void Describe(Engine::Schema<PlaySound>& schema) {
+    schema.Field("sound", &PlaySound::sound).Field("delay", &PlaySound::delay);
+  }
 
  private:
   void OnTriggerEnter(Engine::Collider& other) override {
@@ -29,7 +31,9 @@ class PlaySound final : public Engine::Component {
 // Sounds once, some time after it starts.
 class PlaySoundIn final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<PlaySoundIn>& schema) { schema.Field("sound", &PlaySoundIn::sound).Field("time", &PlaySoundIn::time); }
+  static void Describe(Engine::Schema<PlaySoundIn>& schema) {
+    schema.Field("sound", &PlaySoundIn::sound).Field("time", &PlaySoundIn::time);
+  }
 
  private:
   void OnStart() override { Run(PlayAfter(sound, time)); }

@@ -24,7 +24,9 @@ class GettingBigger final : public Engine::Component {
   }
 
  private:
-  void OnUpdate() override { Object().SetLocalScale(Engine::Lerp(Object().LocalScale(), targetScale, speed * DeltaTime())); }
+  void OnUpdate() override {
+    Object().SetLocalScale(Engine::Lerp(Object().LocalScale(), targetScale, speed * DeltaTime()));
+  }
 
   Engine::Vec3 targetScale;
   float speed = 0;
@@ -52,7 +54,9 @@ namespace {
 // Takes another scale after a delay.
 class Rescale final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<Rescale>& schema) { schema.Field("scale", &Rescale::scale).Field("delay", &Rescale::delay); }
+  static void Describe(Engine::Schema<Rescale>& schema) {
+    schema.Field("scale", &Rescale::scale).Field("delay", &Rescale::delay);
+  }
 
  private:
   void OnStart() override { Run(RescaleSoon()); }
@@ -73,7 +77,9 @@ class Shadow final : public Engine::Component {
         .Operation("Activate", &Shadow::Activate)
         .Operation("Deactivate", &Shadow::Deactivate)
         .Operation("Disable", &Shadow::Deactivate);
-    for (const char* event : {"FlashSprite", "Fire", "Vulnerable"}) schema.Operation(event, +[] {});
+    for (const char* event : {"FlashSprite", "Fire", "Vulnerable"})
+      schema.Operation(
+          event, +[] {});
   }
 
   void Activate() { Show(true); }
@@ -118,7 +124,8 @@ class SpriteNoise final : public Engine::Component {
         .Field("xOrg", &SpriteNoise::xOrg)
         .Field("yOrg", &SpriteNoise::yOrg)
         .Field("scale", &SpriteNoise::scale)
-        .Rule("expected a sprite beside it", [](const SpriteNoise& self) { return bool(self.Get<SpriteRenderer>()); });
+        .Rule("expected a sprite beside it",
+              [](const SpriteNoise& self) { return bool(self.Get<SpriteRenderer>()); });
   }
 
  private:
@@ -152,7 +159,9 @@ class SpriteNoise final : public Engine::Component {
 // Lights the line grid beside it in cyan, and tilts it until it lies like a floor.
 class TimeGrid final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<TimeGrid>& schema) { schema.Field("lineWidth", &TimeGrid::lineWidth).Field("speed", &TimeGrid::speed); }
+  static void Describe(Engine::Schema<TimeGrid>& schema) {
+    schema.Field("lineWidth", &TimeGrid::lineWidth).Field("speed", &TimeGrid::speed);
+  }
 
  private:
   // Of the rotation's x component, not of an angle.
@@ -167,7 +176,8 @@ class TimeGrid final : public Engine::Component {
 
   void OnUpdate() override {
     const float tilt = Object().Rotation().x;
-    if (speed < 0 ? tilt > BACKWARD_LIMIT : tilt < FORWARD_LIMIT) Object().Rotate({speed * DeltaTime(), 0, 0});
+    if (speed < 0 ? tilt > BACKWARD_LIMIT : tilt < FORWARD_LIMIT)
+      Object().Rotate({speed * DeltaTime(), 0, 0});
   }
 
   float lineWidth = 7, speed = 4;
@@ -177,13 +187,15 @@ class TimeGrid final : public Engine::Component {
 class SwapSpriteSheet final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<SwapSpriteSheet>& schema) {
-    schema.Field("name", &SwapSpriteSheet::name).Rule("expected the name of a sheet under art/Sprites", [](auto& self) {
-      return !self.SubSprites().empty();
-    });
+    schema.Field("name", &SwapSpriteSheet::name)
+        .Rule("expected the name of a sheet under art/Sprites",
+              [](auto& self) { return !self.SubSprites().empty(); });
   }
 
  private:
-  static std::string_view ShortName(Engine::Sprite sprite) { return std::string_view(sprite->name).substr(sprite->name.rfind('/') + 1); }
+  static std::string_view ShortName(Engine::Sprite sprite) {
+    return std::string_view(sprite->name).substr(sprite->name.rfind('/') + 1);
+  }
   const std::vector<Engine::Sprite>& SubSprites() const { return Engine::Content().Sheet("Sprites/" + name); }
 
   void OnWake() override {
@@ -223,7 +235,8 @@ class Explode3D final : public Engine::Component {
 class FixParticleSystem final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<FixParticleSystem>& schema) {
-    schema.Field("sortingLayerName", &FixParticleSystem::sortingLayerName).Field("sortingOrder", &FixParticleSystem::sortingOrder);
+    schema.Field("sortingLayerName", &FixParticleSystem::sortingLayerName)
+        .Field("sortingOrder", &FixParticleSystem::sortingOrder);
   }
 
  private:
@@ -244,7 +257,8 @@ class SetSortingLayer final : public Engine::Component {
 
  private:
   void OnWake() override {
-    Sort(particleSystem ? Ref<Engine::Renderer>(Get<Engine::ParticleSystem>()) : Get<Engine::Renderer>(), layerName, order);
+    Sort(particleSystem ? Ref<Engine::Renderer>(Get<Engine::ParticleSystem>()) : Get<Engine::Renderer>(),
+         layerName, order);
   }
 
   bool particleSystem = false;

@@ -19,7 +19,8 @@ class MovingObject final : public Enemy {
         .Field("playerLead", &MovingObject::playerLead)
         .Field("respawnDelay", &MovingObject::respawnDelay)
         .Field("scrollSpeed", &MovingObject::scrollSpeed)
-        .Rule("expected a sprite beside it", [](const MovingObject& self) { return bool(self.Get<Engine::SpriteRenderer>()); });
+        .Rule("expected a sprite beside it",
+              [](const MovingObject& self) { return bool(self.Get<Engine::SpriteRenderer>()); });
   }
 
   void Enable() {
@@ -123,7 +124,9 @@ class MovingEnvironment final : public Engine::Component {
   }
 
   void FinishDisable() { ShowScenery(false); }
-  bool Visible() const { return std::ranges::any_of(movingObjectSets, [](const auto& set) { return set->Visible(); }); }
+  bool Visible() const {
+    return std::ranges::any_of(movingObjectSets, [](const auto& set) { return set->Visible(); });
+  }
 
  private:
   void OnWake() override {
@@ -161,7 +164,8 @@ class MovingInPlace final : public Engine::Component {
   static void Describe(Engine::Schema<MovingInPlace>& schema) {
     schema.Field("environments", &MovingInPlace::environments)
         .Field("durations", &MovingInPlace::durations)
-        .Rule("expected a duration for each environment", [](auto& self) { return self.durations.size() == self.environments.size(); });
+        .Rule("expected a duration for each environment",
+              [](auto& self) { return self.durations.size() == self.environments.size(); });
   }
 
  private:

@@ -51,13 +51,15 @@ class ViewObjectManager final : public Engine::Component {
 
   bool Recycling() const {
     const auto camera = Game().camera;
-    return camera && startPoint != stopPoint && camera->Position().x >= startPoint && camera->Position().x <= stopPoint;
+    return camera && startPoint != stopPoint && camera->Position().x >= startPoint &&
+           camera->Position().x <= stopPoint;
   }
 
   // Only the leftmost moves: another can leave by the top or the right of the view, and is still needed.
   void LeavingView(ViewObject& segment) {
     if (viewObjects.empty() || viewObjects.front() != &segment) return;
-    segment.Object().SetPosition(Vec2(viewObjects.back()->viewEnd->Position().x + segment.offset, segment.Position().y));
+    segment.Object().SetPosition(
+        Vec2(viewObjects.back()->viewEnd->Position().x + segment.offset, segment.Position().y));
     std::ranges::rotate(viewObjects, viewObjects.begin() + 1);
   }
 
@@ -92,7 +94,8 @@ class MovingBackground final : public Engine::Component {
   static void Describe(Engine::Schema<MovingBackground>& schema) {
     schema.Field("scrollSpeed", &MovingBackground::scrollSpeed)
         .Field("layerName", &MovingBackground::layerName)
-        .Rule("expected a sprite beside it", [](const MovingBackground& self) { return bool(self.Get<Engine::SpriteRenderer>()); });
+        .Rule("expected a sprite beside it",
+              [](const MovingBackground& self) { return bool(self.Get<Engine::SpriteRenderer>()); });
   }
 
  private:
@@ -160,7 +163,8 @@ class MoveOnCam final : public Engine::Component {
 class Seagulls final : public Engine::Component {
   void OnStart() override {
     for (const Engine::SceneObject* child : Object().Children()) {
-      if (const auto animator = child->Get<Engine::Animator>()) animator->SetInteger("Flap", Engine::VisualRandom().Range(0, 2));
+      if (const auto animator = child->Get<Engine::Animator>())
+        animator->SetInteger("Flap", Engine::VisualRandom().Range(0, 2));
     }
   }
 };
@@ -168,7 +172,9 @@ class Seagulls final : public Engine::Component {
 // Keeps to the height of the last of its `changePoints` that it has reached.
 class FindTheGround final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<FindTheGround>& schema) { schema.Field("changePoints", &FindTheGround::changePoints); }
+  static void Describe(Engine::Schema<FindTheGround>& schema) {
+    schema.Field("changePoints", &FindTheGround::changePoints);
+  }
 
  private:
   void OnLateUpdate() override {
