@@ -4,6 +4,7 @@
 #include "level/effects/components.h"
 #include "level/enemies/components.h"
 #include "level/enemy.h"
+#include "level/hazards/components.h"
 #include "level/movers/components.h"
 #include "level/platforms/components.h"
 #include "level/scenery/components.h"
@@ -23,4 +24,5 @@ void RegisterLevelComponents(Engine::Registry& registry) {
   RegisterEnemyComponents(registry);
   RegisterEffectComponents(registry);
   RegisterSceneryComponents(registry);
+  RegisterHazardComponents(registry);
 }

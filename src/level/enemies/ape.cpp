@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "level/enemies/figure.h"
 #include "level/enemies/patrol.h"
+#include "level/hazards/throwers.h"
 
 namespace Vantor {
 
@@ -29,6 +30,7 @@ void KongThrow::Describe(Engine::Schema<KongThrow>& schema) {
 }
 
 void KongThrow::OnUpdate() {
+  if (const auto blaster = Get<GhettoBlastr>()) blaster->facingLeft = Object().LocalScale().x > 0;
   const bool due = timeLeft <= 0;
   timeLeft = due ? frequency : timeLeft - DeltaTime();
   Builder::SetAnimatorBool(Get<Engine::Animator>(), "Throwing", due);
@@ -44,6 +46,7 @@ void KongTrigger::Describe(Engine::Schema<KongTrigger>& schema) { schema.Field("
 
 void KongTrigger::OnTriggerEnter(Engine::Collider& other) {
   if (!kong || !other.HasTag(Tags::PLAYER)) return;
+  if (const auto blaster = kong->Get<GhettoBlastr>()) blaster->triggered = true;
 }
 
 }  // namespace Vantor

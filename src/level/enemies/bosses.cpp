@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "controller/hitable.h"
 #include "core/clock.h"
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
@@ -12,6 +11,8 @@
 #include "engine/render/camera.h"
 #include "level/enemies/figure.h"
 #include "level/enemies/patrol.h"
+#include "level/hazards/projectiles.h"
+#include "level/platforms/passenger_platform.h"
 
 namespace Vantor {
 namespace {
@@ -81,6 +82,7 @@ void Shooter::Shoot() {
   const bool left = Object().LocalScale().x < 0;
   const Engine::Vec2 muzzle = Position2D() + Engine::Vec2(left ? offset.x : -offset.x, offset.y);
   Engine::SceneObject& shot = Engine::Scenes().Instantiate(projectile, muzzle);
+  if (const auto flight = shot.Get<Projectile>()) flight->facingLeft = left;
   if (!left) shot.FlipX();
   Engine::Audio().Play("Gun");
 }
@@ -140,7 +142,7 @@ constexpr float SAW_INTERVAL = 1.2f;
 constexpr float PORTAL_DELAY = 6;
 
 void SetMoving(Engine::Ref<Engine::SceneObject> object, bool moving) {
-  if (const auto platform = object ? object->Get<KzHitable>() : nullptr) platform->SetEnabled(moving);
+  if (const auto platform = object ? object->Get<PassengerPlatform>() : nullptr) platform->SetEnabled(moving);
 }
 
 }  // namespace

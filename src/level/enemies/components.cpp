@@ -1,6 +1,7 @@
 #include "level/enemies/components.h"
 
 #include "level/enemies/ape.h"
+#include "level/enemies/arena.h"
 #include "level/enemies/bosses.h"
 #include "level/enemies/flying_enemy.h"
 #include "level/enemies/jump_on_head.h"
@@ -11,6 +12,7 @@
 #include "level/enemies/wiring.h"
 
 void RegisterEnemyComponents(Engine::Registry& registry) {
+  registry.Add<Builder::Arena>("Builder::Arena");
   registry.Add<Builder::Cues>("Builder::Cues");
   registry.Add<Builder::EnemyMoveIntoView>("Builder::EnemyMoveIntoView");
   registry.Add<Builder::FollowAfterPass>("Builder::FollowAfterPass");

@@ -24,6 +24,7 @@ void JumpOnHead::Describe(Engine::Schema<JumpOnHead>& schema) {
       .Field("hitFromUnderneath", &JumpOnHead::hitFromUnderneath)
       .Field("stunTime", &JumpOnHead::stunTime, Engine::NotNegative())
       .Field("invulnerable", &JumpOnHead::invulnerable)
+      .Field("hearts", &JumpOnHead::hearts)
       .Operation("Hit", &JumpOnHead::Hit)
       .Operation("HitPlayer", &JumpOnHead::HitPlayer)
       .Operation("KillPlayer", &JumpOnHead::KillPlayer);
@@ -56,6 +57,7 @@ void JumpOnHead::Hit() {
     KillPlayer();
   }
 
+  if (const auto lost = hearts ? hearts->Child(hitPoints) : nullptr) lost->SetActive(false);
   if (hitPoints > 0) {
     Builder::SetAnimatorBool(animator, "Hit", true);
   } else {

@@ -40,6 +40,8 @@ class JumpOnHead final : public Engine::Component {
   bool hitFromUnderneath = false;
   // Never counted down: with any, the patrol stands for good.
   float stunTime = 0;
+  // Has a child for each hit point, which goes with it.
+  Engine::Ref<Engine::SceneObject> hearts;
 
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<EnemyPatrol2D> enemy;

@@ -9,6 +9,7 @@
 #include "level/enemies/movers.h"
 #include "level/enemies/patrol.h"
 #include "level/enemy.h"
+#include "level/hazards/guns.h"
 #include "player/player.h"
 
 namespace Builder {
@@ -122,6 +123,7 @@ void Killable::Die() {
   SwitchOff<Engine::Collider>(Object());
   SwitchOff<Movement>(Object());
   SwitchOff<HorizontalMovement>(Object());
+  SwitchOff<Gun>(Object());
 
   Score();
   if (reward) {

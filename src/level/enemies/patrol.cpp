@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "level/enemies/figure.h"
+#include "level/hazards/throwers.h"
 #include "player/player.h"
 
 namespace Builder {
@@ -209,6 +210,7 @@ void EnemyPatrol2D::OnUpdate() {
 
 void EnemyPatrol2D::Kill() {
   if (std::exchange(isDead, true)) return;
+  if (const auto thrower = Get<Throw>()) thrower->disabled = true;
   Run(Perish());
 }
 
@@ -219,9 +221,11 @@ Engine::Routine EnemyPatrol2D::Perish() {
   co_await Engine::Seconds(stunTime);
   if (!levelEndPanel) {
     Object().Destroy();
-  } else if (const auto player = Game().playerScript; !player || !player->killing) {
-    Game().EndLevel(true);
+    co_return;
   }
+  // A runner who has gone down with it wins only if he continues.
+  while (Game().playerScript && Game().playerScript->killing) co_await Engine::NextFrame();
+  Game().EndLevel(true);
 }
 
 }  // namespace Vantor

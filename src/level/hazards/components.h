@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/content/registry.h"
+
+void RegisterHazardComponents(Engine::Registry& registry);

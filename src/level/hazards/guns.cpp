@@ -1,0 +1,156 @@
+#include "level/hazards/guns.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "level/enemies/figure.h"
+
+namespace {
+
+constexpr const char* NO_BULLET = "needs a `bullet`";
+
+// Counts a timer down, and winds it up again when it has run out.
+bool Due(float& timer, float period) {
+  timer -= Engine::Time().Delta();
+  if (timer > 0) return false;
+  timer = period;
+  return true;
+}
+
+}  // namespace
+
+namespace Builder {
+
+void Gun::Describe(Engine::Schema<Gun>& schema) {
+  schema.Field("bullet", &Gun::bullet)
+      .Field("direction", &Gun::direction)
+      .Field("speed", &Gun::speed)
+      .Field("rotateY", &Gun::rotateY)
+      .Field("delay", &Gun::delay)
+      .Field("offset", &Gun::offset)
+      .Field("soundFx", &Gun::soundFx)
+      .Field("animationTrigger", &Gun::animationTrigger)
+      .Field("externallyTriggered", &Gun::externallyTriggered)
+      .Field("frequency", &Gun::frequency, Engine::Positive())
+      .Field("repeat", &Gun::repeat)
+      .Field("repeatDelay", &Gun::repeatDelay, Engine::NotNegative())
+      .Field("maxRepeats", &Gun::maxRepeats)
+      .Rule(NO_BULLET, [](const Gun& gun) { return static_cast<bool>(gun.bullet); })
+      .Operation("Fire", &Gun::Fire)
+      .Operation("Shoot", &Gun::Fire);
+}
+
+void Gun::OnStart() {
+  Base::OnStart();
+  timer = frequency;
+}
+
+void Gun::OnUpdate() {
+  if (externallyTriggered || !NearView() || !Due(timer, frequency)) return;
+  Fire();
+  SetAnimatorBool(Get<Engine::Animator>(), animationTrigger, true);
+}
+
+void Gun::Fire() {
+  if (maxRepeats == 0) return;
+  if (maxRepeats > 0) --maxRepeats;
+  if (!NearView()) return;
+  FireOne();
+  // A burst has a gap after its first shot: the second comes after two delays.
+  for (int shot = 2; shot <= repeat; ++shot) Run(CallFireAgain(repeatDelay * static_cast<float>(shot)));
+}
+
+Engine::Routine Gun::CallFireAgain(float seconds) {
+  co_await Engine::Seconds(seconds);
+  FireOne();
+}
+
+void Gun::FireOne() {
+  Engine::Audio().Play(soundFx);
+  const auto shot = Engine::Scenes().Instantiate(bullet, Position2D() + offset).Get<Projectile>();
+  if (!shot) return;
+  shot->rotateY = rotateY;
+  shot->direction = direction;
+  shot->delay += delay;
+  if (speed != 0) shot->speed = speed;
+  shot->Ready();
+}
+
+void Shoot::Describe(Engine::Schema<Shoot>& schema) {
+  schema.Field("bullet", &Shoot::bullet)
+      .Field("frequency", &Shoot::frequency, Engine::Positive())
+      .Field("soundFx", &Shoot::soundFx)
+      .Field("offset", &Shoot::offset)
+      .Rule(NO_BULLET, [](const Shoot& gun) { return static_cast<bool>(gun.bullet); });
+}
+
+void Shoot::OnStart() {
+  Base::OnStart();
+  timer = frequency;
+}
+
+void Shoot::OnUpdate() {
+  if (!InView() || !Due(timer, frequency)) return;
+  Engine::Audio().Play(soundFx);
+  Engine::Scenes().Instantiate(bullet, Position2D() + offset);
+}
+
+}  // namespace Builder
+
+namespace Vantor {
+
+void Shoot::Describe(Engine::Schema<Shoot>& schema) {
+  schema.Inherit<Enemy>()
+      .Field("bullet", &Shoot::bullet)
+      .Field("left", &Shoot::left)
+      .Field("growSize", &Shoot::growSize)
+      .Field("offset", &Shoot::offset)
+      .Field("speed", &Shoot::speed)
+      .Field("ttl", &Shoot::ttl)
+      .Rule(NO_BULLET, [](const Shoot& gun) { return static_cast<bool>(gun.bullet); })
+      .Operation("Fire", &Shoot::Fire);
+}
+
+void Shoot::OnStart() {
+  Enemy::OnStart();
+  bull = &Engine::Scenes().Instantiate(bullet);
+  bull->SetActive(false);
+  originalSize = bull->LocalScale();
+}
+
+void Shoot::OnDisable() {
+  if (bull) bull->SetActive(false);
+}
+
+void Shoot::OnDestroy() {
+  if (bull) bull->Destroy();
+}
+
+void Shoot::Fire() {
+  if (!bull || !NearView()) return;
+  Engine::Audio().Play("Gun");
+  timeLeft = ttl;
+  bull->SetPosition(Position2D() + Engine::Vec2(left ? -offset.x : offset.x, offset.y));
+  bull->SetLocalScale(originalSize);
+  bull->SetActive(true);
+}
+
+void Shoot::OnUpdate() {
+  if (!bull || !bull->Active()) return;
+  if (timeLeft < 0) return bull->SetActive(false);
+  timeLeft -= DeltaTime();
+  if (growSize.x != 0) bull->SetLocalScale(Engine::Lerp(bull->LocalScale(), growSize, DeltaTime()));
+  bull->Move({(left ? -speed : speed) * DeltaTime(), 0});
+}
+
+void ShootUp::Describe(Engine::Schema<ShootUp>& schema) {
+  schema.Field("duration", &ShootUp::duration).Field("speed", &ShootUp::speed).Field("ttl", &ShootUp::ttl);
+}
+
+void ShootUp::OnUpdate() {
+  duration -= DeltaTime();
+  ttl -= DeltaTime();
+  if (ttl < 0) Object().Destroy();
+  if (duration > 0) Object().Move({0, speed * DeltaTime()});
+}
+
+}  // namespace Vantor

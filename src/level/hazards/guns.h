@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+
+#include "level/hazards/projectiles.h"
+
+namespace Builder {
+
+// Fires projectiles, singly or in bursts, by its own timer or on request, and only near the view.
+class Gun final : public Base {
+ public:
+  static void Describe(Engine::Schema<Gun>& schema);
+
+  void Fire();
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void FireOne();
+  Engine::Routine CallFireAgain(float seconds);
+
+  Engine::Template bullet;
+  Projectile::Directions direction = Projectile::Directions::NotSet;
+  // At 0 the projectile keeps its own.
+  float speed = 0;
+  bool rotateY = true;
+  float delay = 0;
+  Engine::Vec2 offset;
+  Engine::SoundName soundFx = "Gun";
+  std::string animationTrigger = "Fire";
+  bool externallyTriggered = false;
+  float frequency = 1;
+  int repeat = 1;
+  float repeatDelay = 0;
+  // Firings left; -1 is no limit.
+  int maxRepeats = -1;
+
+  float timer = 0;
+};
+
+// Makes something that moves by itself, at intervals while it is in view.
+class Shoot final : public Base {
+ public:
+  static void Describe(Engine::Schema<Shoot>& schema);
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  Engine::Template bullet;
+  float frequency = 1;
+  Engine::SoundName soundFx = "Laser";
+  Engine::Vec2 offset;
+
+  float timer = 0;
+};
+
+}  // namespace Builder
+
+namespace Vantor {
+
+// Fires its one bullet again and again, whenever its animation says so.
+class Shoot final : public Enemy {
+ public:
+  static void Describe(Engine::Schema<Shoot>& schema);
+
+  void Fire();
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  Engine::Template bullet;
+  bool left = true;
+  // The scale that the bullet grows toward, unless x is 0.
+  Engine::Vec3 growSize;
+  Engine::Vec2 offset;
+  float speed = 600, ttl = 2;
+
+  Engine::Ref<Engine::SceneObject> bull;
+  Engine::Vec3 originalSize;
+  float timeLeft = 0;
+};
+
+// Flies up for `duration`, and is gone after `ttl`.
+class ShootUp final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<ShootUp>& schema);
+
+ private:
+  void OnUpdate() override;
+
+  float duration = 0.5f, speed = 1200, ttl = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,128 @@
+#include "level/hazards/throwers.h"
+
+#include "engine/animation/animator.h"
+#include "level/enemies/figure.h"
+#include "level/enemies/jump_on_head.h"
+#include "level/enemies/killable.h"
+#include "level/enemies/patrol.h"
+#include "level/hazards/projectiles.h"
+
+namespace Vantor {
+namespace {
+
+constexpr float HAND_REACH = 50, HAND_HEIGHT = 25;
+
+Engine::SceneObject& Launch(const Engine::Template& source, Engine::Vec3 position, bool left) {
+  Engine::SceneObject& thrown = Engine::Scenes().Instantiate(source, position);
+  if (const auto flight = thrown.Get<Projectile>()) flight->facingLeft = left;
+  return thrown;
+}
+
+}  // namespace
+
+void Throw::Describe(Engine::Schema<Throw>& schema) {
+  schema.Field("prefab", &Throw::prefab)
+      .Field("frequency", &Throw::frequency)
+      .Field("increment", &Throw::increment)
+      .Field("delay", &Throw::delay)
+      .Field("offset", &Throw::offset)
+      .Field("invulnerable", &Throw::invulnerable)
+      .Field("disabled", &Throw::disabled)
+      .Rule("needs a `prefab`", [](const Throw& thrower) { return static_cast<bool>(thrower.prefab); })
+      .Operation("DoneThrow", &Throw::DoneThrow);
+}
+
+void Throw::OnStart() {
+  anim = Get<Engine::Animator>();
+  timeLeft = frequency;
+  throwsLeft = increment;
+}
+
+void Throw::OnUpdate() {
+  const bool due = timeLeft <= 0 && !disabled && InView();
+  Builder::SetAnimatorBool(anim, "Throwing", due);
+  timeLeft = due ? frequency : timeLeft - DeltaTime();
+  if (!due) return;
+  SetBusy(true);
+  Run(Release());
+}
+
+void Throw::SetBusy(bool busy) {
+  if (const auto head = Get<JumpOnHead>()) head->invulnerable = busy && invulnerable;
+  if (const auto patrol = Get<EnemyPatrol2D>()) patrol->stop = busy;
+}
+
+Engine::Routine Throw::Release() {
+  co_await Engine::Seconds(delay);
+  if (disabled) co_return;
+  const bool left = Object().LocalScale().x > 0;
+  Launch(prefab, {Position2D() + Engine::Vec2(left ? offset.x : -offset.x, offset.y), 0}, left);
+}
+
+void Throw::DoneThrow() {
+  if (throwsLeft > 0) {
+    --throwsLeft;
+    timeLeft = 0;
+    Builder::SetAnimatorBool(anim, "ThrowAgain", true);
+    return;
+  }
+  SetBusy(false);
+  Builder::SetAnimatorBool(anim, "Pause", false);
+  throwsLeft = increment;
+}
+
+void GhettoBlastr::Describe(Engine::Schema<GhettoBlastr>& schema) {
+  schema.Inherit<Enemy>()
+      .Field("prefab", &GhettoBlastr::prefab)
+      .Field("throwDelay", &GhettoBlastr::throwDelay, Engine::NotNegative())
+      .Field("unThrowDelay", &GhettoBlastr::unThrowDelay, Engine::NotNegative())
+      .Field("facingLeft", &GhettoBlastr::facingLeft)
+      .Field("vOffset", &GhettoBlastr::vOffset)
+      .Field("triggerable", &GhettoBlastr::triggerable)
+      .Field("triggered", &GhettoBlastr::triggered)
+      .Operation("Throw", &GhettoBlastr::Throw);
+}
+
+void GhettoBlastr::OnStart() {
+  Enemy::OnStart();
+  holdLeft = throwDelay;
+  cassettePosition = Position();
+  if (vOffset == 0) {
+    cassettePosition += Engine::Vec3(facingLeft ? -HAND_REACH : HAND_REACH, HAND_HEIGHT, 0);
+  } else {
+    if (const auto parent = Object().Parent()) cassettePosition.x = parent->Position().x;
+    cassettePosition.y += vOffset;
+  }
+  if (!triggerable) Run(KeepThrowing());
+}
+
+void GhettoBlastr::OnUpdate() {
+  if (!triggerable) return;
+  if (!triggered) {
+    holdLeft = throwDelay;
+  } else if (holdLeft > 0) {
+    holdLeft -= DeltaTime();
+    if (cassette) cassette->SetPosition(cassettePosition);
+  }
+}
+
+Engine::Routine GhettoBlastr::KeepThrowing() {
+  const auto animator = Get<Engine::Animator>();
+  while (true) {
+    co_await Engine::Seconds(throwDelay);
+    Builder::SetAnimatorBool(animator, "Throwing", true);
+    co_await Engine::Seconds(unThrowDelay);
+    PlayIfInView("Throw");
+    Builder::SetAnimatorBool(animator, "Throwing", false);
+    Throw();
+  }
+}
+
+void GhettoBlastr::Throw() {
+  const auto badGuy = Get<Builder::Killable>();
+  if ((triggerable && !triggered) || !badGuy || badGuy->dieing) return;
+  if (prefab) cassettePosition = Position() + Engine::Vec3(0, vOffset, 0);
+  cassette = &Launch(prefab ? prefab : "Cassette", cassettePosition, facingLeft);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "level/enemy.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Vantor {
+
+// Stops its patrol at intervals, while in view, for a burst of throws. Its art faces left.
+class Throw final : public Builder::Viewed {
+ public:
+  static void Describe(Engine::Schema<Throw>& schema);
+
+  // For the end of the throw's animation.
+  void DoneThrow();
+
+  bool disabled = false;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void SetBusy(bool busy);
+  Engine::Routine Release();
+
+  Engine::Template prefab;
+  float frequency = 0;
+  // Throws in a burst, after the first.
+  int increment = 0;
+  // From the start of the animation to the release.
+  float delay = 0.25f;
+  Engine::Vec2 offset;
+  // It cannot be stomped while it throws.
+  bool invulnerable = false;
+
+  Engine::Ref<Engine::Animator> anim;
+  float timeLeft = 0;
+  int throwsLeft = 0;
+};
+
+// Throws cassettes, or its `prefab`, for a killable enemy: by its own timer, or once triggered whenever its
+// animation says so.
+class GhettoBlastr final : public Enemy {
+ public:
+  static void Describe(Engine::Schema<GhettoBlastr>& schema);
+
+  void Throw();
+
+  bool facingLeft = false;
+  bool triggered = false;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  Engine::Routine KeepThrowing();
+
+  Engine::Template prefab;
+  float throwDelay = 7;
+  // The length of the throwing pose.
+  float unThrowDelay = 0.8f;
+  float vOffset = 0;
+  bool triggerable = false;
+
+  Engine::Ref<Engine::SceneObject> cassette;
+  Engine::Vec3 cassettePosition;
+  // For this long after the trigger, what it throws stays in its hand.
+  float holdLeft = 0;
+};
+
+}  // namespace Vantor
