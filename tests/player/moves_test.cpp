@@ -16,10 +16,10 @@ TEST_F(RunnerMoves, ReachWhatLevelsCountOn) {
     float jumpHeight, jumpLength, doubleHeight, doubleLength, flipLength, slideLength;
   };
   for (const Case& expected : {
-           Case{"Normal", 0, 0, 0, 0, 0, 0},
-           Case{"Skateboard", 0, 0, 0, 0, 0, 0},
-           Case{"DoubleSpeed", 0, 0, 0, 0, 0, 0},
-           Case{"Motorcycle", 0, 0, 0, 0, 0, 0},
+           Case{"Normal", 260, 480, 518, 840, 610, 460},
+           Case{"Skateboard", 394, 885, 786, 1545, 1140, 690},
+           Case{"DoubleSpeed", 581, 1584, 1162, 2772, 2046, 1012},
+           Case{"Motorcycle", 877, 2874, 1753, 4969, 3781, 1016},
        }) {
     SCOPED_TRACE(expected.mode);
     Start();
@@ -193,6 +193,20 @@ TEST_F(RunnerMoves, TiltSteersWithinItsBand) {
   Engine::Input().acceleration.x = 1;
   RunSeconds(3);
   EXPECT_THAT(runner->controller->GetVelocity().x, testing::AllOf(testing::Gt(730), testing::Lt(750)));
+}
+
+TEST_F(RunnerMoves, TiltCanDriveTheControllersAxis) {
+  Load(R"(
+- {use: runner, Vantor::Tilt: {}, KzCharacterController: {m_inputs: {m_axisX: {m_plugin: .}}}}
+- {use: ground, at: [-2000, 0], width: 4000}
+)");
+  runner = Vantor::Game().playerScript;
+  RunFrames(1);
+  runner->Unfreeze();
+  runner->StopRunning(true);
+  Engine::Input().acceleration.x = -1;
+  RunSeconds(1);
+  EXPECT_LT(X(), -300);
 }
 
 TEST_F(RunnerMoves, NeitherHoveringNorPunchingOutCarriesHimAway) {
