@@ -31,6 +31,7 @@ inline constexpr const char* CAN_DOUBLE_JUMP = "canDoubleJump";
 inline constexpr const char* CAN_FLIP = "canFlip";
 inline constexpr const char* CAN_DIVEBOMB = "canDivebomb";
 
+inline constexpr const char* DID_JUMP = "didJump";
 inline constexpr const char* DID_SLIDE = "didSlide";
 inline constexpr const char* DID_DOUBLE_JUMP = "didDoubleJump";
 inline constexpr const char* DID_FLIP = "didFlip";

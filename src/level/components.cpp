@@ -1,6 +1,8 @@
 #include "level/components.h"
 
+#include "level/camera/components.h"
 #include "level/collect_memo.h"
+#include "level/cycles/components.h"
 #include "level/effects/components.h"
 #include "level/enemies/components.h"
 #include "level/enemy.h"
@@ -10,6 +12,7 @@
 #include "level/scenery/components.h"
 #include "level/stop_point.h"
 #include "level/switches/components.h"
+#include "level/zones/components.h"
 
 void RegisterLevelComponents(Engine::Registry& registry) {
   registry.Add<Builder::HideIn>("Builder::HideIn");
@@ -18,6 +21,9 @@ void RegisterLevelComponents(Engine::Registry& registry) {
   registry.Add<Discography::ScorePoint>("Discography::ScorePoint");
   registry.Add<Vantor::CollectMemo>("Vantor::CollectMemo");
   registry.Add<Vantor::KillZone>("Vantor::KillZone");
+  RegisterZoneComponents(registry);
+  RegisterCycleComponents(registry);
+  RegisterCameraComponents(registry);
   RegisterSwitchComponents(registry);
   RegisterPlatformComponents(registry);
   RegisterMoverComponents(registry);

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "level/cycles/cycle_children.h"
 #include "player/player.h"
 
 namespace Builder {
@@ -38,6 +39,7 @@ void StopPoint::DoIt(const Engine::Collider& other) {
   if (usedUp || !player || !other.HasTag(Tags::PLAYER)) return;
 
   if (showOnRespawn && Vantor::Game().StartingFromCheckpoint()) {
+    if (const auto cycler = showOnRespawn->Get<Vantor::CycleChildren>()) cycler->stopped = false;
     On();
   } else {
     if (checkpoint) On();

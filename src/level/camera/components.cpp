@@ -1,0 +1,7 @@
+#include "level/camera/components.h"
+
+void RegisterCameraComponents(Engine::Registry& registry) {
+  RegisterCameraMovers(registry);
+  RegisterCameraZones(registry);
+  RegisterScreenFitters(registry);
+}

@@ -1,0 +1,199 @@
+#include "level/cycles/cycle_children.h"
+
+#include "core/game_manager.h"
+#include "engine/audio/audio.h"
+#include "level/base.h"
+#include "level/cycles/components.h"
+#include "level/zones/player_zone.h"
+
+namespace Builder {
+
+void ChildCycler::Describe(Engine::Schema<ChildCycler>& schema) {
+  schema.Field("length", &ChildCycler::length)
+      .Field("blankCycle", &ChildCycler::blankCycle)
+      .Field("afterView", &ChildCycler::afterView)
+      .Field("stopped", &ChildCycler::stopped);
+}
+
+void ChildCycler::OnLoad(const Engine::Node& where, Engine::Reader&) {
+  if (Object().ChildCount() == 0) where.Fail("expected children to cycle through");
+}
+
+void ChildCycler::OnStart() {
+  children.assign(Object().Children().begin(), Object().Children().end());
+  HideAll();
+}
+
+void ChildCycler::HideAll() const {
+  for (const auto& child : children) SetShown(child, false);
+}
+
+bool ChildCycler::Due() {
+  secondsLeft -= DeltaTime();
+  return secondsLeft < 0 && !children.empty();
+}
+
+bool ChildCycler::Step(bool keepEarlier, float seconds) {
+  secondsLeft = seconds;
+  if (!keepEarlier || AtStartOfPass()) HideAll();
+  if (index == 0 && blankCycle) {
+    index = AFTER_BLANK;
+    return false;
+  }
+  index = std::max(index, 0);
+  SetShown(children[index], true);
+  index = (index + 1) % static_cast<int>(children.size());
+  return true;
+}
+
+bool ChildCycler::LeftView(bool inView) {
+  wasInView |= inView;
+  return wasInView && !inView;
+}
+
+void ChildCycler::Finish() {
+  stopped = true;
+  Object().SetActive(false);
+}
+
+namespace {
+
+// Builds its children up one by one, twice over, and is then gone.
+class Recycle final : public ChildCycler {
+ public:
+  static void Describe(Engine::Schema<Recycle>& schema) {
+    schema.Inherit<ChildCycler>().Operation("DoIt", &Recycle::DoIt);
+  }
+
+  void DoIt() {
+    const bool endedPass = Due() && Step(true, length) && index == 0;
+    if (endedPass && std::exchange(completed, true)) Finish();
+  }
+
+ private:
+  void OnUpdate() override {
+    if (!stopped && (!afterView || LeftView(InView()))) DoIt();
+  }
+
+  bool completed = false;
+};
+
+// Shows its first `size` children, or for -1 a random number of them.
+class RepeatingItem final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<RepeatingItem>& schema) {
+    schema.Field("size", &RepeatingItem::size)
+        .Rule("expected a size from -1 to the number of children",
+              [](auto& item) { return item.size >= RANDOM && item.size <= item.Object().ChildCount(); })
+        .Operation("SetChild", &RepeatingItem::SetChild);
+  }
+
+  void SetChild(int count) {
+    for (int i = 0; i < count; ++i) SetShown(Object().Child(i), true);
+  }
+
+ private:
+  static constexpr int RANDOM = -1;
+
+  void OnStart() override {
+    SetChild(size == RANDOM ? Engine::Random().Range(1, Object().ChildCount() + 1) : size);
+  }
+
+  int size = 0;
+};
+
+// Shows one group at a time, each for its own time. It starts over only if the last group is on.
+class Gates final : public Base {
+ public:
+  static void Describe(Engine::Schema<Gates>& schema) {
+    schema.Field("groups", &Gates::groups)
+        .Field("times", &Gates::times)
+        .Field("ons", &Gates::ons)
+        .Field("sound", &Gates::sound)
+        .Rule("expected one or more groups, and as many times and ons", [](auto& gates) {
+          const size_t count = gates.groups.size();
+          return count > 0 && gates.times.size() == count && gates.ons.size() == count;
+        });
+  }
+
+ private:
+  void OnStart() override { timesLeft = times; }
+
+  void OnUpdate() override {
+    size_t due = 0;
+    while (due < groups.size() && !(ons[due] && timesLeft[due] > 0)) ++due;
+    if (due < groups.size()) timesLeft[due] -= DeltaTime();
+    if (timesLeft.back() <= 0) timesLeft = times;
+    if (std::exchange(shown, due) == due) return;
+
+    for (size_t i = 0; i < groups.size(); ++i) SetShown(groups[i], i == due);
+    if (due < groups.size()) PlayIfInView(sound);
+  }
+
+  std::vector<Engine::Ref<Engine::SceneObject>> groups;
+  std::vector<float> times, timesLeft;
+  std::vector<bool> ons;
+  Engine::SoundName sound = "Movement";
+  std::optional<size_t> shown;
+};
+
+}  // namespace
+}  // namespace Builder
+
+namespace Vantor {
+
+void CycleChildren::Describe(Engine::Schema<CycleChildren>& schema) {
+  schema.Inherit<ChildCycler>()
+      .Field("combine", &CycleChildren::combine)
+      .Field("oneCycle", &CycleChildren::oneCycle)
+      .Field("afterDistance", &CycleChildren::afterDistance)
+      .Field("soundFx", &CycleChildren::soundFx)
+      .Field("pause", &CycleChildren::pause)
+      .Field("soundOnce", &CycleChildren::soundOnce)
+      .Field("randomMin", &CycleChildren::randomMin)
+      .Field("randomMax", &CycleChildren::randomMax)
+      .Field("alwaysPlay", &CycleChildren::alwaysPlay)
+      .Operation("DoIt", &CycleChildren::DoIt);
+}
+
+void CycleChildren::OnStart() {
+  ChildCycler::OnStart();
+  pauseLeft = pause;
+}
+
+void CycleChildren::OnUpdate() {
+  if (stopped) return;
+  if (afterView || PlayerHasPassed()) return CycleOutOfSight();
+  if (children.size() > 1 && (alwaysPlay || NearView())) DoIt();
+}
+
+bool CycleChildren::PlayerHasPassed() const {
+  return afterDistance > 0 && Game().player && Game().player->Position().x - Position().x >= afterDistance;
+}
+
+void CycleChildren::CycleOutOfSight() {
+  pauseLeft -= DeltaTime();
+  if (pauseLeft > 0) return;
+  pauseLeft = pause;
+  // Half a screen above or below still counts as seen.
+  if (LeftView(CamBetween(0, 1) && std::abs(viewPos.y - 0.5f) < 1)) DoIt();
+}
+
+void CycleChildren::DoIt() {
+  if (!Due()) return;
+  if (AtStartOfPass() && !soundFx.empty() && !(soundOnce && ranOnce) && NearView()) {
+    Engine::Audio().Play(soundFx);
+    ranOnce = true;
+  }
+  Step(combine, randomMax > 0 ? Engine::Random().Range(randomMin, randomMax) : length);
+  if (oneCycle && index + 1 == static_cast<int>(children.size())) Finish();
+}
+
+}  // namespace Vantor
+
+void RegisterChildCyclers(Engine::Registry& registry) {
+  registry.Add<Builder::Gates>("Builder::Gates");
+  registry.Add<Builder::Recycle>("Builder::Recycle");
+  registry.Add<Builder::RepeatingItem>("Builder::RepeatingItem");
+  registry.Add<Vantor::CycleChildren>("Vantor::CycleChildren");
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/assets.h"
+#include "level/viewed.h"
+
+namespace Builder {
+
+// What the two components that show their children in turn have in common.
+class ChildCycler : public Viewed {
+ public:
+  static void Describe(Engine::Schema<ChildCycler>& schema);
+
+  bool stopped = false;
+
+ protected:
+  void OnStart() override;
+
+  // Counts down, and tells whether the next step is due.
+  bool Due();
+  bool AtStartOfPass() const { return index <= 0; }
+  // Shows the next child, or nothing for a blank step, and tells whether it showed one.
+  bool Step(bool keepEarlier, float seconds);
+  // True from when the object, having been in view, is no longer.
+  bool LeftView(bool inView);
+  void Finish();
+
+  std::vector<Engine::Ref<Engine::SceneObject>> children;
+  int index = 0;  // The next child to show.
+  float length = 1;
+  bool afterView = false;
+
+ private:
+  static constexpr int AFTER_BLANK = -1;
+
+  void OnLoad(const Engine::Node& where, Engine::Reader&) override;
+  void HideAll() const;
+
+  bool blankCycle = false;
+  float secondsLeft = 0;
+  bool wasInView = false;
+};
+
+}  // namespace Builder
+
+namespace Vantor {
+
+// Shows its children one after another, or with `combine` one more at each step.
+class CycleChildren final : public Builder::ChildCycler {
+ public:
+  static void Describe(Engine::Schema<CycleChildren>& schema);
+
+  void DoIt();
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  bool PlayerHasPassed() const;
+  void CycleOutOfSight();
+
+  bool combine = false, oneCycle = false, alwaysPlay = false;
+  float afterDistance = 0;
+  float pause = 0, pauseLeft = 0;
+  float randomMin = 0, randomMax = 0;
+  Engine::SoundName soundFx;
+  bool soundOnce = true, ranOnce = false;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,10 @@
+#include "level/zones/components.h"
+
+void RegisterZoneComponents(Engine::Registry& registry) {
+  RegisterBumpers(registry);
+  RegisterRelocation(registry);
+  RegisterRevealZones(registry);
+  RegisterRunZones(registry);
+  RegisterToggles(registry);
+  RegisterTutorialPoints(registry);
+}

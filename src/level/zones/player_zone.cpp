@@ -1,0 +1,27 @@
+#include "level/zones/player_zone.h"
+
+#include "core/game_manager.h"
+#include "engine/physics/collider.h"
+
+namespace Builder {
+
+Engine::Ref<Vantor::Player> PlayerZone::Runner() { return Vantor::Game().playerScript; }
+
+void PlayerZone::OnTriggerEnter(Engine::Collider& other) {
+  if (other.HasTag(Tags::PLAYER)) OnPlayerEnter();
+}
+
+void PlayerZone::OnTriggerExit(Engine::Collider& other) {
+  if (other.HasTag(Tags::PLAYER)) OnPlayerExit();
+}
+
+void SetShown(Engine::Ref<Engine::SceneObject> object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetColliding(Engine::Ref<Engine::SceneObject> object, bool colliding) {
+  if (const auto collider = object ? object->Get<Engine::Collider>() : nullptr)
+    collider->SetEnabled(colliding);
+}
+
+}  // namespace Builder

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Vantor {
+class Player;
+}
+
+namespace Builder {
+
+// The base of trigger areas that heed the player alone.
+class PlayerZone : public Engine::Component {
+ protected:
+  // Absent in a minigame.
+  static Engine::Ref<Vantor::Player> Runner();
+
+ private:
+  virtual void OnPlayerEnter() = 0;
+  virtual void OnPlayerExit() {}
+
+  void OnTriggerEnter(Engine::Collider& other) final;
+  void OnTriggerExit(Engine::Collider& other) final;
+};
+
+// Both skip an absent object, and the second one that has no collider.
+void SetShown(Engine::Ref<Engine::SceneObject> object, bool shown);
+void SetColliding(Engine::Ref<Engine::SceneObject> object, bool colliding);
+
+}  // namespace Builder

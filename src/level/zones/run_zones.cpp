@@ -1,0 +1,159 @@
+// Areas that change how the runner runs, or what he runs on.
+
+#include "controller/ladder.h"
+#include "core/names.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/effects/camera_shake.h"
+#include "engine/storage/preferences.h"
+#include "level/zones/components.h"
+#include "level/zones/player_zone.h"
+#include "player/player.h"
+
+namespace Builder {
+namespace {
+
+// Sends the runner left, right, or back the way he came.
+class TurnPlayer final : public PlayerZone {
+ public:
+  static void Describe(Engine::Schema<TurnPlayer>& schema) {
+    schema.Field("left", &TurnPlayer::left)
+        .Field("right", &TurnPlayer::right)
+        .Field("bounce", &TurnPlayer::bounce)
+        .Field("sound", &TurnPlayer::sound)
+        .Operation("JumpShortly", &TurnPlayer::JumpShortly);
+  }
+
+  Engine::Routine JumpShortly() {
+    co_await Engine::Seconds(HOP_DELAY);
+    if (const auto runner = Runner()) runner->Fling(HOP_HEIGHT, 0);
+  }
+
+ private:
+  static constexpr float REARM_SECONDS = 0.5f, COLLIDER_OFF_SECONDS = 0.75f;
+  static constexpr float BOUNCE_HEIGHT = 800, BOUNCE_FORCE = 1200;
+  static constexpr float HOP_DELAY = 0.1f, HOP_HEIGHT = 600;
+
+  void OnPlayerEnter() override {
+    const auto runner = Runner();
+    if (!runner || Now() < armedAt) return;
+    Run(ReEnable());
+    Engine::Prefs().SetInt(Prefs::DID_KIND_WINDER, 1);
+
+    if (runner->MovingLeft()) {
+      if (left && !right) return;
+      runner->MoveRight();
+    } else {
+      if (right && !left) return;
+      if (runner->MovingRight() || !right) runner->MoveLeft();
+    }
+    armedAt = Now() + REARM_SECONDS;
+    Engine::Audio().Play(sound);
+    if (bounce) runner->Fling(BOUNCE_HEIGHT, BOUNCE_FORCE);
+  }
+
+  Engine::Routine ReEnable() {
+    SetColliding(Object(), false);
+    co_await Engine::Seconds(COLLIDER_OFF_SECONDS);
+    SetColliding(Object(), true);
+  }
+
+  bool left = false, right = false, bounce = false;
+  Engine::SoundName sound = "Teleport";
+  float armedAt = 0;
+};
+
+// The runner wades through it, and cannot jump or slide until he is out.
+class Slower final : public PlayerZone {
+  void OnPlayerEnter() override {
+    if (const auto runner = Runner()) runner->StartSticky();
+    Engine::Audio().Play("Slowdown");
+  }
+
+  void OnPlayerExit() override {
+    if (const auto runner = Runner()) runner->StartRunning();
+  }
+};
+
+// Throws the runner up and to the left.
+class BounceBack final : public PlayerZone {
+  void OnPlayerEnter() override {
+    if (const auto runner = Runner()) runner->BounceBack();
+  }
+};
+
+// Ground that gives way to a dive bomb.
+class BreakableGround final : public PlayerZone {
+ public:
+  static void Describe(Engine::Schema<BreakableGround>& schema) {
+    schema.Field("unbroken", &BreakableGround::unbroken)
+        .Field("broken", &BreakableGround::broken)
+        .Operation("BreakApart", &BreakableGround::BreakApart)
+        .Operation("Broke", &BreakableGround::Broke);
+  }
+
+  void BreakApart() {
+    if (std::exchange(breaking, true)) return;
+    SetColliding(unbroken, false);
+    if (const auto animator = Get<Engine::Animator>()) {
+      animator->SetTrigger("Break");
+    } else {
+      Broke();
+    }
+    Engine::ShakeCamera(Engine::Shake::BigLanding);
+    Engine::Audio().Play("Small Explosion");
+  }
+
+  void Broke() {
+    SetShown(unbroken, false);
+    SetShown(broken, true);
+  }
+
+ private:
+  void OnPlayerEnter() override {
+    const auto runner = Runner();
+    if (!runner || !runner->IsDiveBombing()) return;
+    BreakApart();
+    Engine::Prefs().SetInt(Prefs::DID_SLEDGE_HAMMER, 1);
+  }
+
+  Engine::Ref<Engine::SceneObject> unbroken, broken;
+  bool breaking = false;
+};
+
+}  // namespace
+}  // namespace Builder
+
+namespace Vantor {
+namespace {
+
+// Presses jump for the player, or takes him off a ladder, once.
+class JumpZone final : public Builder::PlayerZone {
+ public:
+  static void Describe(Engine::Schema<JumpZone>& schema) { schema.Field("ladder", &JumpZone::ladder); }
+
+ private:
+  void OnPlayerEnter() override {
+    if (std::exchange(used, true)) return;
+    if (ladder) {
+      Builder::SetColliding(ladder->Object(), false);
+      ladder->ReleaseControl(true);
+    } else if (const auto runner = Runner()) {
+      runner->Jump();
+    }
+  }
+
+  Engine::Ref<KzLadder> ladder;
+  bool used = false;
+};
+
+}  // namespace
+}  // namespace Vantor
+
+void RegisterRunZones(Engine::Registry& registry) {
+  registry.Add<Builder::BounceBack>("Builder::BounceBack");
+  registry.Add<Builder::BreakableGround>("Builder::BreakableGround");
+  registry.Add<Builder::Slower>("Builder::Slower");
+  registry.Add<Builder::TurnPlayer>("Builder::TurnPlayer");
+  registry.Add<Vantor::JumpZone>("Vantor::JumpZone");
+}

@@ -1,0 +1,189 @@
+// Small switches for colliders, ladders and parents.
+
+#include "controller/ladder.h"
+#include "core/game_manager.h"
+#include "engine/audio/audio.h"
+#include "level/base.h"
+#include "level/zones/base_points.h"
+#include "level/zones/components.h"
+#include "level/zones/player_zone.h"
+#include "player/player.h"
+
+using ObjectRef = Engine::Ref<Engine::SceneObject>;
+
+namespace Vantor {
+namespace {
+
+using Builder::SetColliding;
+
+// Lets an animation's events switch the collider beside it.
+class ColliderOnOff final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<ColliderOnOff>& schema) {
+    schema.Operation("ColliderOn", &ColliderOnOff::ColliderOn)
+        .Operation("ColliderOff", &ColliderOnOff::ColliderOff);
+  }
+
+  void ColliderOn() { SetColliding(Object(), true); }
+  void ColliderOff() { SetColliding(Object(), false); }
+};
+
+// The player falls through `grounds` while he is inside.
+class GroundToggle final : public Builder::PlayerZone {
+ public:
+  static void Describe(Engine::Schema<GroundToggle>& schema) {
+    schema.Field("grounds", &GroundToggle::grounds)
+        .Operation("Disable", &GroundToggle::Disable)
+        .Operation("Enable", &GroundToggle::Enable);
+  }
+
+  void Disable() { Switch(false); }
+  void Enable() { Switch(true); }
+
+ private:
+  void OnPlayerEnter() override { Disable(); }
+  void OnPlayerExit() override { Enable(); }
+
+  void Switch(bool solid) const {
+    for (const ObjectRef& ground : grounds) SetColliding(ground, solid);
+  }
+
+  std::vector<ObjectRef> grounds;
+};
+
+// Flips a collider, by default its parent's, as the player enters, and unless `oneWay` again as he leaves.
+class ToggleCollider final : public Builder::PlayerZone {
+ public:
+  static void Describe(Engine::Schema<ToggleCollider>& schema) {
+    schema.Field("colliderHolder", &ToggleCollider::colliderHolder).Field("oneWay", &ToggleCollider::oneWay);
+  }
+
+ private:
+  void OnPlayerEnter() override { Flip(); }
+  void OnPlayerExit() override {
+    if (!oneWay) Flip();
+  }
+
+  void Flip() const {
+    const ObjectRef holder = colliderHolder ? colliderHolder : Object().Parent();
+    if (const auto collider = holder ? holder->Get<Engine::Collider>() : nullptr) {
+      collider->SetEnabled(!collider->Enabled());
+    }
+  }
+
+  ObjectRef colliderHolder;
+  bool oneWay = true;
+};
+
+// On a ladder: the platform at its top, by default the parent, gives way while the player climbs or crouches.
+class ToggleColliderForLadder final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<ToggleColliderForLadder>& schema) {
+    schema.Field("colliderHolder", &ToggleColliderForLadder::colliderHolder);
+  }
+
+ private:
+  void OnStart() override {
+    if (!colliderHolder) colliderHolder = Object().Parent();
+    if (colliderHolder) platform = colliderHolder->Get<Engine::BoxCollider>();
+    ladder = Get<KzLadder>();
+  }
+
+  void OnTriggerStay(Engine::Collider& other) override {
+    const auto runner = Game().playerScript;
+    if (runner && other.HasTag(Tags::PLAYER) && !Climbing()) crouchedAtTop = runner->IsCrouched();
+  }
+
+  void OnUpdate() override {
+    const bool solid = !Climbing() && !crouchedAtTop;
+    if (platform && platform->Enabled() != solid) platform->SetEnabled(solid);
+  }
+
+  bool Climbing() const { return ladder && ladder->IsControlling(); }
+
+  ObjectRef colliderHolder;
+  Engine::Ref<Engine::BoxCollider> platform;
+  Engine::Ref<KzLadder> ladder;
+  bool crouchedAtTop = false;
+};
+
+}  // namespace
+}  // namespace Vantor
+
+namespace Builder {
+namespace {
+
+// Switches a ladder off, which lets go of the player if he is on it.
+class TurnLadderOff final : public PlayerZone {
+ public:
+  static void Describe(Engine::Schema<TurnLadderOff>& schema) {
+    schema.Field("ladderObject", &TurnLadderOff::ladderObject);
+  }
+
+ private:
+  void OnPlayerEnter() override {
+    if (ladderObject) ladderObject->SetEnabled(false);
+  }
+
+  Engine::Ref<KzLadder> ladderObject;
+};
+
+// After Reattach its object goes along with `newParent`, and returns home once it is out of view.
+class Detacher final : public Base {
+ public:
+  static void Describe(Engine::Schema<Detacher>& schema) {
+    schema.Field("newParent", &Detacher::newParent)
+        .Field("sound", &Detacher::sound)
+        .Field("hide", &Detacher::hide)
+        .Field("ignore", &Detacher::ignore)
+        .Operation("Pretach", &Detacher::Pretach)
+        .Operation("Reattach", &Detacher::Reattach);
+  }
+
+  void Pretach() {
+    if (!ignore) Engine::Audio().Play(sound);
+  }
+
+  void Reattach() {
+    if (ignore) return;
+    Object().SetParent(newParent);
+    away = true;
+  }
+
+ private:
+  void OnStart() override {
+    initialParent = Object().Parent();
+    originalPosition = Object().LocalPosition();
+  }
+
+  void OnUpdate() override {
+    if (!away || InView()) return;
+    away = false;
+    if (hide) Object().SetActive(false);
+    Object().SetParent(initialParent);
+    Object().SetLocalPosition(originalPosition);
+  }
+
+  ObjectRef newParent, initialParent;
+  Engine::SoundName sound;
+  bool hide = true, ignore = false;
+  Engine::Vec3 originalPosition;
+  bool away = false;
+};
+
+// Marks the part of a swinging thing that stays upright.
+class Derotator final : public Engine::Component {};
+
+}  // namespace
+}  // namespace Builder
+
+void RegisterToggles(Engine::Registry& registry) {
+  registry.Add<Builder::BasePoints>("Builder::BasePoints");
+  registry.Add<Builder::Derotator>("Builder::Derotator");
+  registry.Add<Builder::Detacher>("Builder::Detacher");
+  registry.Add<Builder::TurnLadderOff>("Builder::TurnLadderOff");
+  registry.Add<Vantor::ColliderOnOff>("Vantor::ColliderOnOff");
+  registry.Add<Vantor::GroundToggle>("Vantor::GroundToggle");
+  registry.Add<Vantor::ToggleCollider>("Vantor::ToggleCollider");
+  registry.Add<Vantor::ToggleColliderForLadder>("Vantor::ToggleColliderForLadder");
+}
