@@ -195,7 +195,7 @@ class GameManager final : public Engine::Component, public Models::Host {
   Engine::Ref<PowerUpMessages> powerUI;
   Engine::Ref<Builder::Level> levelBuilder;
   Engine::Ref<Builder::Noid> noid;
-  Engine::Ref<Engine::SceneObject> boss, backflipAdvancer;
+  Engine::Ref<Engine::SceneObject> boss;
   std::vector<Engine::Vec2> groundPoints;
 
   Engine::Ref<Engine::SceneObject> loadingScreen, currentPanel, abilityPanel, levelEndPanel;

@@ -8,6 +8,7 @@
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/screens.h"
+#include "level/boss/noid.h"
 #include "player/player.h"
 #include "ui/play_time.h"
 #include "ui/text_writer.h"
@@ -33,6 +34,7 @@ void GameManager::Begin() {
   if (!lastCheckpoint) ShowTitle();
   UpdateCounts();
   if (simplePlayer) simplePlayer->Freeze();
+  if (noid) noid->ResetVehicle();
   if (playerScript) playerScript->SetCapabilities(currentLevel.number);
   if (lastCheckpoint) lastCheckpoint->Reset();
   PlayMusic();

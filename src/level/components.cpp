@@ -10,6 +10,7 @@
 #include "level/movers/components.h"
 #include "level/platforms/components.h"
 #include "level/scenery/components.h"
+#include "level/boss/components.h"
 #include "level/stop_point.h"
 #include "level/switches/components.h"
 #include "level/zones/components.h"
@@ -31,4 +32,5 @@ void RegisterLevelComponents(Engine::Registry& registry) {
   RegisterEffectComponents(registry);
   RegisterSceneryComponents(registry);
   RegisterHazardComponents(registry);
+  RegisterBossComponents(registry);
 }

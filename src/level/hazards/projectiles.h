@@ -90,7 +90,7 @@ class Bullet final : public Engine::Component {
 
 // A thrown thing, which flies until it is both out of range and far from the view. One that is placed
 // `waiting` parks then, to be used again.
-class Projectile final : public Enemy {
+class Projectile : public Enemy {
  public:
   static void Describe(Engine::Schema<Projectile>& schema);
 

@@ -1,0 +1,109 @@
+#include "level/boss/noid.h"
+
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "level/enemy.h"
+#include "level/platforms/bounce.h"
+
+namespace Builder {
+
+void Noid::Describe(Engine::Schema<Noid>& schema) {
+  schema.Field("vehicle", &Noid::vehicle)
+      .Field("laser", &Noid::laser)
+      .Field("fire", &Noid::fire)
+      .Field("lights", &Noid::lights)
+      .Field("cockpit", &Noid::cockpit)
+      .Field("pinkClue", &Noid::pinkClue)
+      .Field("blueClue", &Noid::blueClue)
+      .Field("projectile", &Noid::projectile)
+      .Field("projectileOffset", &Noid::projectileOffset)
+      .Field("behaviour", &Noid::behaviour)
+      .Field("startPosition", &Noid::startPosition)
+      .Field("stopPosition", &Noid::stopPosition)
+      .Field("backInPosition", &Noid::backInPosition)
+      .Field("fullInPosition", &Noid::fullInPosition)
+      .Field("reallySlowSpeed", &Noid::reallySlowSpeed, Engine::Positive())
+      .Field("slowSpeed", &Noid::slowSpeed, Engine::Positive())
+      .Field("fastSpeed", &Noid::fastSpeed, Engine::Positive())
+      .Field("reallyFastSpeed", &Noid::reallyFastSpeed, Engine::Positive())
+      .Rule("expected a vehicle, and a grandparent", [](auto& self) { return self.vehicle && self.Object().Find("../.."); })
+      .Operation("Trigger", &Noid::Trigger)
+      .Operation("ResetVehicle", &Noid::ResetVehicle);
+}
+
+void Noid::Register() {
+  Vantor::Game().noid = this;
+  Vantor::Game().boss = Object().Find("../..");
+}
+
+void Noid::OnEnable() {
+  Register();
+  if (fire) smoke = Object().Find("../Smoke");
+  ResetVehicle();
+}
+
+void Noid::ResetVehicle() {
+  vehicleMoving = false;
+  Clear();
+  for (const ObjectRef& part : {smoke, laser, fire}) ShowPart(part, false);
+  Place(startPosition);
+}
+
+void Noid::Clear() {
+  Object().SetLocalRotation({});
+  vehicleStop = Engine::Vec2(vehicle->LocalPosition());
+  distance = {};
+  speed = 0;
+}
+
+void Noid::Move(Directions way, float target, float rate) {
+  const int axis = way == Directions::N || way == Directions::S ? 1 : 0;
+  vehicleMoving = true;
+  direction = way;
+  speed = rate;
+  vehicleStop[axis] = target;
+  distance[axis] = target - vehicle->LocalPosition()[axis];
+}
+
+void Noid::FreshMove(Directions way, float target, float rate) {
+  Clear();
+  Move(way, target, rate);
+}
+
+void Noid::OnUpdate() {
+  if (!vehicleMoving) return;
+  using enum Directions;
+  const Engine::Vec2 position(vehicle->LocalPosition()), left = vehicleStop - position;
+  const Engine::Vec2 step = distance * (speed * DeltaTime());
+
+  if (direction == E || direction == W) {
+    if (direction == E ? left.x > 0 : left.x < 0) return Place({position.x + step.x, position.y});
+    Place({vehicleStop.x, position.y});
+    vehicleMoving = false;
+    if (vehicleStop.x == startPosition.x) ResetVehicle();
+  } else if ((direction == N && left.y > 0) || (direction == S && left.y < 0)) {
+    Place({position.x, position.y + step.y});
+  } else if ((direction == NE && (left.y > 0 || left.x > 0)) || (direction == SE && (left.y < 0 || left.x > 0))) {
+    Place(position + step);
+  }
+}
+
+void Noid::Place(Engine::Vec2 position) { vehicle->SetLocalPosition(Engine::Vec3(position, vehicle->LocalPosition().z)); }
+
+void Noid::Animate(std::string_view trigger) {
+  if (const auto animator = Get<Engine::Animator>()) animator->SetTrigger(trigger);
+}
+
+void Noid::Arm(bool armed) {
+  if (const auto zone = Get<Vantor::KillZone>()) armed ? zone->Activate() : zone->Disable();
+}
+
+// Looked up each time, since a restart from a checkpoint may skip his entrance.
+void Noid::SetBobbing(bool bobbing) {
+  const auto bouncey = Object().GetInChildren<Bounce>();
+  if (!bouncey) return;
+  bouncey->SetEnabled(bobbing);
+  if (bobbing) bouncey->Reset();
+}
+
+}  // namespace Builder

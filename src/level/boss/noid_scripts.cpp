@@ -1,0 +1,304 @@
+// The villain's choreography.
+
+#include "engine/audio/audio.h"
+#include "level/boss/noid.h"
+#include "level/hazards/projectiles.h"
+
+namespace Builder {
+namespace {
+
+using Engine::Audio;
+using Engine::Routine;
+using Engine::Seconds;
+using enum Noid::Directions;
+
+constexpr float WARNING_SECONDS = 0.75f;
+
+constexpr float HOVER_TILT = 10;
+constexpr Engine::Vec2 HOVER_ENTRY{640, 900};
+constexpr float HOVER_LOW = -60, HOVER_HIGH = 45, HOVER_FAR_AHEAD = 1800;
+
+constexpr float SHIP_AHEAD = 500, SHIP_OVERHEAD = -300, SHIP_GONE = -2060, SHIP_HEIGHT = 350;
+
+}  // namespace
+
+void Noid::Trigger() {
+  switch (behaviour) {
+    case Behaviours::CruiseIn:
+      CruiseIn();
+      Run(LaserIn(7));
+      break;
+    case Behaviours::CruiseOut:
+      CruiseOut();
+      break;
+    case Behaviours::Attack1:
+      Run(BackIn(1.6f));
+      Run(LaserIn(5));
+      Run(LaserIn(8));
+      Run(FireIn(11));
+      Run(LaserIn(14));
+      Run(FireIn(17));
+      break;
+    case Behaviours::SlamBreaks:
+      Run(SlamBreaks());
+      break;
+    case Behaviours::CruiseInChill:
+      CruiseIn();
+      break;
+    case Behaviours::Laugh:
+      Run(LaughIn(0));
+      break;
+    case Behaviours::HoverIn:
+      Run(HoverDown(2));
+      Run(HoverAway(4.6f));
+      break;
+    case Behaviours::HoverBackIn:
+      Run(HoverIn(0));
+      Run(Chopper1(3));
+      Run(Chopper2(10.5f));
+      Run(FlyBy(16));
+      Run(Chopper3(24));
+      Run(Chopper3(30));
+      Run(HoverAway(40));
+      break;
+    case Behaviours::SpaceshipIn:
+      Run(SpaceshipIn());
+      break;
+    case Behaviours::SpaceshipOut:
+      SpaceshipOut();
+      break;
+    case Behaviours::SpaceshipBackIn:
+      Run(SpaceshipBackIn());
+      break;
+  }
+}
+
+// The car.
+
+void Noid::CruiseIn() {
+  Audio().Play("BossEnter");
+  FreshMove(E, fullInPosition.x, slowSpeed);
+}
+
+void Noid::CruiseOut() {
+  FreshMove(E, stopPosition.x, fastSpeed);
+  Audio().Play("BossExit");
+}
+
+Routine Noid::BackIn(float delay) {
+  FreshMove(W, backInPosition.x, reallySlowSpeed);
+  co_await Seconds(delay);
+  Audio().Play("BossEnter");
+}
+
+Routine Noid::LaserIn(float delay) {
+  co_await Seconds(delay);
+  Audio().Play("NoidPowerUp");
+  Animate("Attack");
+  ShowPart(blueClue, true);
+  co_await Seconds(WARNING_SECONDS);
+  ShowPart(laser, true);
+  ShowPart(blueClue, false);
+  co_await Seconds(0.75f);
+  ShowPart(laser, false);
+}
+
+Routine Noid::FireIn(float delay) {
+  co_await Seconds(delay);
+  Animate("Taunt");
+  ShowPart(pinkClue, true);
+  co_await Seconds(WARNING_SECONDS);
+  ShowPart(pinkClue, false);
+  Audio().Play("Brakes");
+  ShowPart(fire, true);
+  co_await Seconds(0.75f);
+  ShowPart(fire, false);
+}
+
+Routine Noid::SlamBreaks() {
+  Animate("Taunt");
+  Audio().Play("Brakes");
+  ShowPart(blueClue, true);
+  co_await Seconds(0.5f);
+  ShowPart(smoke, true);
+  co_await Seconds(0.15f);
+  ShowPart(blueClue, false);
+  FreshMove(W, startPosition.x, reallyFastSpeed);
+}
+
+Routine Noid::LaughIn(float delay) {
+  co_await Seconds(delay);
+  Animate("Laugh");
+  Audio().Play("Laugh");
+}
+
+// The helicopter.
+
+Routine Noid::HoverDown(float delay) {
+  Audio().Play("Chopper");
+  FreshMove(S, fullInPosition.y, slowSpeed);
+  Object().Rotate(HOVER_TILT);
+  co_await Seconds(delay);
+  Object().Rotate(-HOVER_TILT);
+  co_await Seconds(3);
+  Audio().Play("Laugh", 1.3f);
+}
+
+Routine Noid::HoverAway(float delay) {
+  co_await Seconds(delay);
+  Audio().Play("Chopper");
+  co_await Seconds(0.5f);
+  FreshMove(W, stopPosition.x, fastSpeed);
+  Object().Rotate(HOVER_TILT);
+  Arm(true);
+}
+
+Routine Noid::HoverIn(float delay) {
+  co_await Seconds(delay);
+  Place(HOVER_ENTRY);
+  Clear();
+  Audio().Play("Chopper");
+  co_await Seconds(0.5f);
+  FreshMove(S, backInPosition.y, slowSpeed);
+  Object().Rotate(HOVER_TILT);
+  co_await Seconds(2);
+  Object().Rotate(-HOVER_TILT);
+}
+
+Routine Noid::Chopper1(float delay) {
+  co_await Seconds(delay);
+  Run(LaserIn(0));
+  co_await Seconds(2.5f);
+  Audio().Play("Chopper");
+  co_await Seconds(0.5f);
+  FreshMove(S, HOVER_LOW, fastSpeed);
+  Run(Shoot(2));
+  co_await LaserIn(4);
+}
+
+Routine Noid::Chopper2(float delay) {
+  co_await Seconds(delay);
+  Audio().Play("Chopper");
+  co_await Seconds(0.5f);
+  FreshMove(N, HOVER_HIGH, fastSpeed);
+  co_await Seconds(2);
+  co_await Shoot(2);
+}
+
+Routine Noid::Chopper3(float delay) {
+  co_await Seconds(delay);
+  Audio().Play("Chopper");
+  co_await Seconds(1);
+  FreshMove(W, backInPosition.x, slowSpeed);
+  co_await Seconds(2);
+  FreshMove(S, HOVER_LOW, fastSpeed);
+  Run(Shoot(2));
+  co_await Seconds(2.5f);
+  FreshMove(N, HOVER_HIGH, fastSpeed);
+  co_await Shoot(2);
+}
+
+Routine Noid::FlyBy(float delay) {
+  co_await Seconds(delay);
+  Animate("Attack");
+  Audio().Play("Chopper");
+  co_await Seconds(0.5f);
+  FreshMove(W, stopPosition.x, fastSpeed);
+  Arm(true);
+  co_await Seconds(4);
+  Audio().Play("Chopper");
+  co_await Seconds(1);
+  // He comes back from behind, where the player could not see him in time.
+  Arm(false);
+  Move(E, HOVER_FAR_AHEAD, speed);
+  Object().Rotate({0, 180, 0});
+}
+
+// A second apart, and the first after a second. The shots travel along with him.
+Routine Noid::Shoot(int count) {
+  Animate("Attack");
+  for (int shot = 0; shot < count && projectile; ++shot) {
+    co_await Seconds(1);
+    Audio().Play("Laser");
+    Engine::SceneObject& bullet = Engine::Scenes().Instantiate(projectile, Position2D() + projectileOffset);
+    bullet.SetParent(Object());
+    bullet.SetActive(true);
+    bullet.Get<Projectile>()->Ready();
+  }
+}
+
+// The spaceship.
+
+Routine Noid::SpaceshipIn() {
+  SetBobbing(false);
+  Place(startPosition);
+  Audio().Play("BossEnter");
+  Move(S, stopPosition.y, slowSpeed);
+  co_await Seconds(2);
+  SetBobbing(true);
+  co_await Seconds(2);
+  Audio().Play("Laugh");
+}
+
+void Noid::SpaceshipOut() {
+  SetBobbing(false);
+  Audio().Play("BossExit");
+  FreshMove(W, SHIP_GONE, reallyFastSpeed);
+}
+
+Routine Noid::SpaceshipBackIn() {
+  SetBobbing(false);
+  ShowPart(cockpit, false);
+  ShowPart(lights, false);
+  Audio().Play("BossEnter");
+  Move(E, SHIP_AHEAD, fastSpeed);
+  co_await Seconds(1.5f);
+  Move(N, SHIP_HEIGHT, slowSpeed);
+  co_await PeekAndShoot();
+  co_await Seconds(1.5f);
+  Run(Shoot(1));
+  co_await Seconds(6);
+
+  Move(W, SHIP_OVERHEAD, slowSpeed);
+  co_await Seconds(1.5f);
+  co_await Beam();
+  co_await Seconds(1);
+  co_await Beam();
+  co_await Seconds(1);
+
+  Move(E, SHIP_AHEAD, slowSpeed);
+  co_await PeekAndShoot();
+  co_await Seconds(1);
+  co_await PeekAndShoot();
+  co_await Seconds(3.5f);
+  co_await PeekAndShoot();
+  co_await Seconds(1.5f);
+  Run(Shoot(1));
+  co_await Seconds(3.5f);
+  Run(Shoot(1));
+  co_await Seconds(3.5f);
+
+  Move(W, SHIP_OVERHEAD, slowSpeed);
+  co_await Seconds(1.5f);
+  co_await Beam();
+  SpaceshipOut();
+}
+
+Routine Noid::PeekAndShoot() {
+  ShowPart(cockpit, true);
+  co_await Seconds(0.5f);
+  ShowPart(cockpit, false);
+  Run(Shoot(1));
+}
+
+Routine Noid::Beam() {
+  ShowPart(lights, true);
+  Audio().Play("NoidPowerUp");
+  co_await Seconds(WARNING_SECONDS);
+  ShowPart(laser, true);
+  co_await Seconds(0.5f);
+  ShowPart(lights, false);
+  ShowPart(laser, false);
+}
+
+}  // namespace Builder

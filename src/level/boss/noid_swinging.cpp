@@ -1,0 +1,116 @@
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "level/boss/components.h"
+#include "level/boss/noid.h"
+#include "player/player.h"
+
+namespace Builder {
+namespace {
+
+using Engine::Audio;
+using Vantor::Game;
+
+// The villain on his swing. Touching him hurts while his laser is out, and otherwise is a hit; the touch after the last
+// hit finishes him and opens the way out.
+class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable {
+ public:
+  static void Describe(Engine::Schema<NoidSwinging>& schema) {
+    using Self = NoidSwinging;
+    schema.Field("timing", &Self::timing, Engine::Positive())
+        .Field("triggerTiming", &Self::triggerTiming, Engine::Positive())
+        .Field("laser", &Self::laser)
+        .Field("endPoint", &Self::endPoint)
+        .Field("hits", &Self::hits, Engine::NotNegative())
+        .Rule("expected an Animator and a sprite",
+              [](const Self& self) { return self.Get<Engine::Animator>() && self.Get<Engine::SpriteRenderer>(); })
+        .Operation("Trigger", &Self::Trigger);
+  }
+
+  void Trigger() override {
+    ready = true;
+    Audio().Play("Laugh");
+    anim->SetTrigger("Ready");
+  }
+
+ private:
+  static constexpr float HIT_COOLDOWN = 0.5f;
+  static constexpr float PUSH_THROUGH = 100;
+  static constexpr int HIT_POINTS = 100, DEATH_POINTS = 600;
+
+  void OnStart() override {
+    anim = Get<Engine::Animator>();
+    sprite = Get<Engine::SpriteRenderer>();
+    sprite->color = {sprite->color.r, 1, 1, 1};
+  }
+
+  void OnUpdate() override {
+    if (!ready || hits <= 0) return;
+    if ((sinceTurn += DeltaTime()) > timing) {
+      sinceTurn = 0;
+      Object().FlipX();
+    }
+    if ((sinceAttack += DeltaTime()) > triggerTiming) {
+      sinceAttack = 0;
+      Audio().Play("NoidLaser");
+      anim->SetTrigger("Attack");
+    }
+  }
+
+  void OnTriggerEnter(Engine::Collider& other) override {
+    const auto player = Game().playerScript;
+    if (!player || dying || !other.HasTag(Tags::PLAYER)) return;
+    if (laser && laser->Active()) return player->Kill(true, false);
+    if (hits <= 0) {
+      Run(Die());
+    } else if (Now() >= nextHit) {
+      Run(TakeHit(player));
+    }
+  }
+
+  Engine::Routine TakeHit(Engine::Ref<Vantor::Player> player) {
+    --hits;
+    nextHit = Now() + HIT_COOLDOWN;
+    sinceAttack = 0;
+    anim->SetTrigger("Hit");
+    Game().currentLevel.AddScore(HIT_POINTS);
+    Audio().Play("Small Explosion");
+    Engine::Color& color = sprite->color;
+    color.a *= 0.875f;
+    color.g -= color.a / 8;
+    color.b -= color.a / 8;
+
+    const float push = player->MovingLeft() ? -PUSH_THROUGH : player->MovingRight() ? PUSH_THROUGH : 0;
+    co_await Engine::EndOfFrame();
+    if (player && push != 0) player->Object().SetPosition(Position2D() + Engine::Vec2(push, 0));
+  }
+
+  Engine::Routine Die() {
+    dying = true;
+    anim->SetTrigger("Die");
+    Audio().Play("Turbo");
+    co_await Engine::Seconds(3);
+    ShowPart(endPoint, true);
+    Audio().Play("Open");
+    Game().currentLevel.AddScore(DEATH_POINTS);
+    Object().Destroy(3);
+  }
+
+  float timing = 1, triggerTiming = 1;  // Seconds between turns, and between attacks.
+  Engine::Ref<Engine::SceneObject> laser, endPoint;
+  int hits = 4;
+
+  Engine::Ref<Engine::Animator> anim;
+  Engine::Ref<Engine::SpriteRenderer> sprite;
+  float sinceTurn = 0, sinceAttack = 0, nextHit = 0;
+  bool ready = false, dying = false;
+};
+
+}  // namespace
+}  // namespace Builder
+
+void RegisterNoidSwinging(Engine::Registry& registry) {
+  registry.Add<Builder::NoidSwinging>("Builder::NoidSwinging");
+}

@@ -1,0 +1,74 @@
+#include "level/boss/noid.h"
+#include "support/level_test.h"
+
+namespace {
+
+// The runner does nothing, and cannot be hurt for long: this notes when each attack reaches him.
+class BossTest : public LevelTest {
+ protected:
+  std::vector<float> HitTimes(float seconds) {
+    std::vector<float> times;
+    const float start = Engine::Time().Now();
+    while (Engine::Time().Now() - start < seconds) {
+      RunFrames(1);
+      if (std::exchange(Runner().lives, 3) < 3) times.push_back(Engine::Time().Now() - start);
+    }
+    return times;
+  }
+
+  void Stage(const std::string& objects) {
+    Play("[{use: ground, at: [-30000, 0], width: 62000}, " + objects + "]", {.ground = false});
+  }
+};
+
+TEST_F(BossTest, EachScriptsAttacksArriveWhenLevelsExpectThem) {
+  const std::tuple<std::string, std::vector<std::string>, std::vector<float>> acts[] = {
+      {"baron-car", {"CruiseIn"}, {8.2f}},
+      {"baron-car", {"CruiseOut", "Attack1"}, {6.2f, 9.2f, 12.2f, 15.2f, 18.2f}},
+      {"baron-car", {"CruiseInChill", "SlamBreaks"}, {0.9f}},
+      {"baron-chopper", {"HoverIn"}, {5.8f}},
+      {"baron-chopper", {"HoverBackIn"}, {4.2f, 7.9f, 11.2f, 14.9f, 17.2f, 29.4f, 31.7f, 35, 37.5f, 41.2f}},
+      {"baron-ship", {"SpaceshipIn", "SpaceshipBackIn"}, {4.7f, 12, 14.2f, 18.7f, 20.3f, 24.3f, 29.3f, 32.5f}},
+  };
+  for (const auto& [form, cues, times] : acts) {
+    std::string objects = "{use: " + form + "}";
+    for (size_t i = 0; i < cues.size(); ++i) objects += fmt::format(", {{use: baron-cue, at: [{}, 0], does: {}}}", 100 + i * 3000, cues[i]);
+    Stage(objects);
+    RunTo(static_cast<float>(70 + (cues.size() - 1) * 3000));
+    EXPECT_THAT(HitTimes(43), testing::Pointwise(testing::FloatNear(0.3f), times)) << cues.back();
+  }
+}
+
+TEST_F(BossTest, ACueFindsAVillainWhoIsStillHiddenAndSkipsHisEntrance) {
+  Stage("{use: baron-ship, override: {Airspace: {active: false}}}, {use: baron-cue, at: [300, 0], does: SpaceshipOut}");
+  EXPECT_FALSE(Manager().noid);
+  RunSeconds(2);
+  EXPECT_EQ(Object("Vehicle").LocalPosition().x, -2060);
+}
+
+TEST_F(BossTest, TheTrainAttacksForAWhileAndLiftsOff) {
+  Stage("{use: baron-train, at: [100, 0]}");
+  EXPECT_EQ(HitTimes(38).size(), 8u);
+  EXPECT_GT(Object("Train").Position().y, 900);
+}
+
+TEST_F(BossTest, TheGiantsFiresLieInTheWayAndHeFallsAtHisStopPoint) {
+  Stage("{use: baron-giant}, {use: baron-giant-end, at: [7000, 0], giant: Giant}");
+  EXPECT_THAT(HitTimes(14), testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(Runner().killing);
+  EXPECT_FALSE(Object("Giant").Parent());
+}
+
+TEST_F(BossTest, TheSwingTakesFourHitsAndDiesAndPaysOnce) {
+  Stage("{use: baron-swing, at: [1500, 0], runner: Player}");
+  Runner().godMode = true;
+  for (int frame = 0; frame < 3600 && !Manager().LevelEnded(); ++frame) {
+    const float ahead = (1500 - X()) * (Runner().MovingLeft() ? -1 : 1);
+    ahead > 200 && ahead < 260 && Runner().OnGround() ? Jump() : RunFrames(1);
+    if (Shown("Finish")) break;
+  }
+  EXPECT_TRUE(Shown("Finish"));
+  EXPECT_EQ(Score(), 4 * 100 + 600);
+}
+
+}  // namespace
