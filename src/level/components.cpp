@@ -1,5 +1,6 @@
 #include "level/components.h"
 
+#include "level/boss/components.h"
 #include "level/camera/components.h"
 #include "level/collect_memo.h"
 #include "level/cycles/components.h"
@@ -10,7 +11,6 @@
 #include "level/movers/components.h"
 #include "level/platforms/components.h"
 #include "level/scenery/components.h"
-#include "level/boss/components.h"
 #include "level/stop_point.h"
 #include "level/switches/components.h"
 #include "level/zones/components.h"

@@ -28,11 +28,14 @@ TEST_F(BossTest, EachScriptsAttacksArriveWhenLevelsExpectThem) {
       {"baron-car", {"CruiseInChill", "SlamBreaks"}, {0.9f}},
       {"baron-chopper", {"HoverIn"}, {5.8f}},
       {"baron-chopper", {"HoverBackIn"}, {4.2f, 7.9f, 11.2f, 14.9f, 17.2f, 29.4f, 31.7f, 35, 37.5f, 41.2f}},
-      {"baron-ship", {"SpaceshipIn", "SpaceshipBackIn"}, {4.7f, 12, 14.2f, 18.7f, 20.3f, 24.3f, 29.3f, 32.5f}},
+      {"baron-ship",
+       {"SpaceshipIn", "SpaceshipBackIn"},
+       {4.7f, 12, 14.2f, 18.7f, 20.3f, 24.3f, 29.3f, 32.5f}},
   };
   for (const auto& [form, cues, times] : acts) {
     std::string objects = "{use: " + form + "}";
-    for (size_t i = 0; i < cues.size(); ++i) objects += fmt::format(", {{use: baron-cue, at: [{}, 0], does: {}}}", 100 + i * 3000, cues[i]);
+    for (size_t i = 0; i < cues.size(); ++i)
+      objects += fmt::format(", {{use: baron-cue, at: [{}, 0], does: {}}}", 100 + i * 3000, cues[i]);
     Stage(objects);
     RunTo(static_cast<float>(70 + (cues.size() - 1) * 3000));
     EXPECT_THAT(HitTimes(43), testing::Pointwise(testing::FloatNear(0.3f), times)) << cues.back();
@@ -40,7 +43,9 @@ TEST_F(BossTest, EachScriptsAttacksArriveWhenLevelsExpectThem) {
 }
 
 TEST_F(BossTest, ACueFindsAVillainWhoIsStillHiddenAndSkipsHisEntrance) {
-  Stage("{use: baron-ship, override: {Airspace: {active: false}}}, {use: baron-cue, at: [300, 0], does: SpaceshipOut}");
+  Stage(
+      "{use: baron-ship, override: {Airspace: {active: false}}}, {use: baron-cue, at: [300, 0], does: "
+      "SpaceshipOut}");
   EXPECT_FALSE(Manager().noid);
   RunSeconds(2);
   EXPECT_EQ(Object("Vehicle").LocalPosition().x, -2060);

@@ -26,7 +26,8 @@ void Noid::Describe(Engine::Schema<Noid>& schema) {
       .Field("slowSpeed", &Noid::slowSpeed, Engine::Positive())
       .Field("fastSpeed", &Noid::fastSpeed, Engine::Positive())
       .Field("reallyFastSpeed", &Noid::reallyFastSpeed, Engine::Positive())
-      .Rule("expected a vehicle, and a grandparent", [](auto& self) { return self.vehicle && self.Object().Find("../.."); })
+      .Rule("expected a vehicle, and a grandparent",
+            [](auto& self) { return self.vehicle && self.Object().Find("../.."); })
       .Operation("Trigger", &Noid::Trigger)
       .Operation("ResetVehicle", &Noid::ResetVehicle);
 }
@@ -83,12 +84,15 @@ void Noid::OnUpdate() {
     if (vehicleStop.x == startPosition.x) ResetVehicle();
   } else if ((direction == N && left.y > 0) || (direction == S && left.y < 0)) {
     Place({position.x, position.y + step.y});
-  } else if ((direction == NE && (left.y > 0 || left.x > 0)) || (direction == SE && (left.y < 0 || left.x > 0))) {
+  } else if ((direction == NE && (left.y > 0 || left.x > 0)) ||
+             (direction == SE && (left.y < 0 || left.x > 0))) {
     Place(position + step);
   }
 }
 
-void Noid::Place(Engine::Vec2 position) { vehicle->SetLocalPosition(Engine::Vec3(position, vehicle->LocalPosition().z)); }
+void Noid::Place(Engine::Vec2 position) {
+  vehicle->SetLocalPosition(Engine::Vec3(position, vehicle->LocalPosition().z));
+}
 
 void Noid::Animate(std::string_view trigger) {
   if (const auto animator = Get<Engine::Animator>()) animator->SetTrigger(trigger);

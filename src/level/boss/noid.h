@@ -5,9 +5,9 @@
 
 namespace Builder {
 
-// The villain in his car, helicopter or spaceship. A NoidTrigger picks one of his scripts, whose routines run side by
-// side; each move replaces the one before. Positions are the vehicle's, within its parent. He hurts nobody himself: what
-// he shows and fires does.
+// The villain in his car, helicopter or spaceship. A NoidTrigger picks one of his scripts, whose routines run
+// side by side; each move replaces the one before. Positions are the vehicle's, within its parent. He hurts
+// nobody himself: what he shows and fires does.
 class Noid final : public Engine::Component, public Vantor::ITriggerable {
  public:
   enum class Behaviours {

@@ -1,7 +1,7 @@
 // The villain as a giant, what he throws, and what provokes and ends him.
 
-#include "core/game_manager.h"
 #include "controller/follow_camera.h"
+#include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/content/library.h"
@@ -22,7 +22,8 @@ namespace {
 
 using Vantor::Game;
 
-// He walks on while the player waits to appear, has his say, and then follows, throwing, until he is told to charge.
+// He walks on while the player waits to appear, has his say, and then follows, throwing, until he is told to
+// charge.
 class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
  public:
   static void Describe(Engine::Schema<NoidPuff>& schema) {
@@ -33,7 +34,9 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
         .Field("offset", &NoidPuff::offset)
         .Field("burns", &NoidPuff::burns)
         .Rule("expected something to throw, a line to say and an Animator",
-              [](const NoidPuff& self) { return self.thrown && !self.burns.empty() && self.Get<Engine::Animator>(); })
+              [](const NoidPuff& self) {
+                return self.thrown && !self.burns.empty() && self.Get<Engine::Animator>();
+              })
         .Operation("Trigger", &NoidPuff::Trigger)
         .Operation("Advance", &NoidPuff::Trigger)
         .Operation("Throw", &NoidPuff::Throw)
@@ -153,7 +156,9 @@ class NoidListener final : public KzCharacterEventListener {
 // The stop point at which the giant meets his end.
 class KillNoid final : public StopPoint {
  public:
-  static void Describe(Engine::Schema<KillNoid>& schema) { schema.Inherit<StopPoint>().Field("noid", &KillNoid::noid); }
+  static void Describe(Engine::Schema<KillNoid>& schema) {
+    schema.Inherit<StopPoint>().Field("noid", &KillNoid::noid);
+  }
 
   void Stop() override {
     if (noid) noid->Die();
@@ -174,9 +179,10 @@ namespace {
 class Marshamallow final : public Projectile {
  public:
   static void Describe(Engine::Schema<Marshamallow>& schema) {
-    schema.Inherit<Projectile>().Field("fire", &Marshamallow::fire).Rule("expected a fire and a RigidBody", [](const Marshamallow& self) {
-      return !self.fire.empty() && self.Get<Engine::RigidBody>();
-    });
+    schema.Inherit<Projectile>()
+        .Field("fire", &Marshamallow::fire)
+        .Rule("expected a fire and a RigidBody",
+              [](const Marshamallow& self) { return !self.fire.empty() && self.Get<Engine::RigidBody>(); });
   }
 
  private:
@@ -190,7 +196,8 @@ class Marshamallow final : public Projectile {
 
     Engine::Random().Pick(fire)->SetActive(true);
     Audio().Play("Small Explosion");
-    const Engine::Ref<Component> spent[] = {Get<Engine::Renderer>(), Get<KillZone>(), Get<Engine::Collider>()};
+    const Engine::Ref<Component> spent[] = {Get<Engine::Renderer>(), Get<KillZone>(),
+                                            Get<Engine::Collider>()};
     for (const auto& part : spent) {
       if (part) part->SetEnabled(false);
     }

@@ -13,8 +13,8 @@ namespace {
 using Engine::Audio;
 using Vantor::Game;
 
-// The villain on his swing. Touching him hurts while his laser is out, and otherwise is a hit; the touch after the last
-// hit finishes him and opens the way out.
+// The villain on his swing. Touching him hurts while his laser is out, and otherwise is a hit; the touch
+// after the last hit finishes him and opens the way out.
 class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable {
  public:
   static void Describe(Engine::Schema<NoidSwinging>& schema) {
@@ -25,7 +25,9 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
         .Field("endPoint", &Self::endPoint)
         .Field("hits", &Self::hits, Engine::NotNegative())
         .Rule("expected an Animator and a sprite",
-              [](const Self& self) { return self.Get<Engine::Animator>() && self.Get<Engine::SpriteRenderer>(); })
+              [](const Self& self) {
+                return self.Get<Engine::Animator>() && self.Get<Engine::SpriteRenderer>();
+              })
         .Operation("Trigger", &Self::Trigger);
   }
 

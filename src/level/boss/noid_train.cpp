@@ -73,6 +73,4 @@ class NoidTrain final : public Base {
 }  // namespace
 }  // namespace Builder
 
-void RegisterNoidTrain(Engine::Registry& registry) {
-  registry.Add<Builder::NoidTrain>("Builder::NoidTrain");
-}
+void RegisterNoidTrain(Engine::Registry& registry) { registry.Add<Builder::NoidTrain>("Builder::NoidTrain"); }

@@ -40,14 +40,15 @@ class KeepPace final : public Engine::Component {
   }
 };
 
-// Keeps its object only when the level restarts from a checkpoint shortly before it, to take up an act that the death
-// has broken off.
+// Keeps its object only when the level restarts from a checkpoint shortly before it, to take up an act that
+// the death has broken off.
 class OnlyAfterRestart final : public Engine::Component {
   static constexpr float REACH = 3000;
 
   void OnStart() override {
     auto& game = Vantor::Game();
-    const bool near = game.StartingFromCheckpoint() && std::abs(game.lastCheckpoint->playerPosition.x - Position().x) < REACH;
+    const bool near = game.StartingFromCheckpoint() &&
+                      std::abs(game.lastCheckpoint->playerPosition.x - Position().x) < REACH;
     if (!near) Object().SetActive(false);
   }
 };
