@@ -88,6 +88,8 @@ class GameManager final : public Engine::Component, public Models::Host {
   Engine::Ref<Engine::SceneObject> JumpButton();
   Engine::Ref<Engine::SceneObject> SlideButton(bool force);
   void ShowPercentages();
+  // The menu's summary of a level; absent in any other scene.
+  static Engine::Ref<Builder::LevelEndSummary> LES();
   void HidePlayer();
   void ColorizePlayer(const std::string& color);
   void TutorialOn() { tutorial = true; }
@@ -207,12 +209,9 @@ class GameManager final : public Engine::Component, public Models::Host {
   // Registered by the menu's objects.
   Engine::Ref<Discography::PlayerLevel> playerLevel;
   Engine::Ref<Discography::Social> social;
-  Engine::Ref<Builder::LevelEndSummary> levelEndSummary;
-  Engine::Ref<Engine::SceneObject> inventorySummary;
   Engine::Ref<ItemCountPercentage> cartridgePercent, cassettePercent, vhsPercent;
   Engine::Ref<ItemCount> cartridgeDisplayCount, cassetteDisplayCount, vhsDisplayCount;
   std::map<std::string, Engine::Ref<RevealCultureItems>> revealCI;
-  std::map<std::string, Engine::Ref<Engine::SceneObject>> cartridges, cassettes, vhsTapes;
 
  private:
   void OnWake() override;

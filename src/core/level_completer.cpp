@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "models/year.h"
 #include "ui/play_time.h"
+#include "ui/profile/all_achievements.h"
 
 namespace Vantor {
 namespace {
@@ -72,6 +73,7 @@ void LevelCompleter::UpdateTotals(const Models::Level& level, bool saved) {
 
   if (level.score >= level.high_score) Reveal(highestScore);
   if (IsBestTime(level)) Reveal(fastestTime);
+  if (achievements) achievements->Get<Discography::AllAchievements>()->SetAchievements();
 }
 
 bool LevelCompleter::IsBestTime(const Models::Level& level) const {

@@ -53,6 +53,7 @@ inline constexpr const char* HIDE_FLASHING_LOGIN = "HideFlashingLogin";
 inline constexpr const char* HAS_GAME_CENTER = "HasGameCenter";
 inline constexpr const char* PLAY_SEQUENCE = "play_sequence";
 inline constexpr const char* WATCHED_SUCCESS = "watched_success";
+inline constexpr const char* VISITED_DISCO = "visited_disco";
 inline constexpr const char* PORTALS_84_8 = "Portals84_8";
 
 // Which year's closing cut-scene to play, 80 to 84.
@@ -77,6 +78,9 @@ inline constexpr const char* DISABLE_HUD = "DisableHud";
 inline constexpr const char* END_POWER_UP = "EndPowerUp";
 inline constexpr const char* LOADING = "Loading";
 inline constexpr const char* DISCOGRAPHY = "Discography";
+inline constexpr const char* SHOW_COLLECTION = "ShowCollection";
+inline constexpr const char* SHOW_PROFILE = "ShowProfile";
+inline constexpr const char* SHOW_LEADERBOARD = "ShowLeaderboard";
 inline std::string GotoScene(int level) { return "Goto_Scene_" + std::to_string(level); }
 inline std::string LoadScene(int level) { return "Load_Scene_" + std::to_string(level); }
 }  // namespace Events

@@ -4,6 +4,7 @@
 #include "engine/ui/screens.h"
 #include "level/effects/colorize.h"
 #include "player/player.h"
+#include "ui/collection/summary.h"
 #include "ui/item_counts.h"
 #include "ui/text_writer.h"
 
@@ -113,6 +114,11 @@ void GameManager::ShowPercentages() {
 
 void GameManager::ColorizePlayer(const std::string& color) {
   if (const auto colorize = player ? player->Get<Builder::Colorize>() : nullptr) colorize->Color(color);
+}
+
+Engine::Ref<Builder::LevelEndSummary> GameManager::LES() {
+  const auto summary = Engine::Scenes().FindEvenInactive(Elements::INVENTORY_SUMMARY);
+  return summary ? summary->Get<Builder::LevelEndSummary>() : nullptr;
 }
 
 void GameManager::HidePlayer() {

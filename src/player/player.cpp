@@ -47,6 +47,7 @@ void Player::Describe(Engine::Schema<Player>& schema) {
       .Field("tutorialMode", &Player::tutorialMode);
 
   using Action = std::pair<std::string_view, void (Player::*)()>;
+  schema.Operation("ClearProgress", &Player::ClearProgress);
   for (const auto& [name, action] : std::initializer_list<Action>{
            {"Jump", &Player::Jump},
            {"Slide", &Player::Slide},
@@ -58,7 +59,6 @@ void Player::Describe(Engine::Schema<Player>& schema) {
            {"DisableInput", &Player::DisableInput},
            {"EnableInput", &Player::EnableInput},
            {"ContinueWithAbility", &Player::ContinueWithAbility},
-           {"ClearProgress", &Player::ClearProgress},
            {"UnlockAllLevels", &Player::UnlockAllLevels},
            {"Dash", &Player::Dash},
            {"DoPunchOut", &Player::DoPunchOut},

@@ -67,7 +67,7 @@ class Player final : public SimplePlayer {
   bool IsMainMenu() const;
   // An ability is earned when its level begins, and kept from then on.
   void SetCapabilities(int levelNumber);
-  void ClearProgress();
+  static void ClearProgress();
   void UnlockAllLevels();
 
   // Buttons: player_input.cpp. A press is latched until the runner's next update.

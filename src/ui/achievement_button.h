@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "ui/discography.h"
 
 namespace Discography {
 
 // An achievement's badge. A tap opens its details in place of the other badges, and another closes them.
-class AchievementButton final : public Engine::Component {
+class AchievementButton final : public Base {
  public:
   static void Describe(Engine::Schema<AchievementButton>& schema);
 

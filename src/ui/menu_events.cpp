@@ -103,13 +103,13 @@ bool MenuHandler::RunNamedEvent(std::string_view event) {
       {"HideButtons",           [](Menu) { SwitchButtons(false); }},
 
       // Other scenes.
-      {"LoadMainMenu",      [](Menu) { Open(Scenes::MAIN_MENU); }},
-      {"ShowCredits",       [](Menu) { OpenCredits(); }},
-      {Events::DISCOGRAPHY, [](Menu) { Open(Scenes::INVENTORY); }},
-      {"ShowCollection",    [](Menu) { Open(Scenes::INVENTORY); }},
-      {"ShowProfile",       [](Menu) { OpenProfile(ACHIEVEMENTS_TAB); }},
-      {"ShowLeaderboard",   [](Menu) { OpenProfile(RECORDS_TAB); }},
-      {"ApplicationQuit",   [](Menu) { Engine::App().Quit(); }},
+      {"LoadMainMenu",           [](Menu) { Open(Scenes::MAIN_MENU); }},
+      {"ShowCredits",            [](Menu) { OpenCredits(); }},
+      {Events::DISCOGRAPHY,      [](Menu) { Open(Scenes::INVENTORY); }},
+      {Events::SHOW_COLLECTION,  [](Menu) { Open(Scenes::INVENTORY); }},
+      {Events::SHOW_PROFILE,     [](Menu) { OpenProfile(ACHIEVEMENTS_TAB); }},
+      {Events::SHOW_LEADERBOARD, [](Menu) { OpenProfile(RECORDS_TAB); }},
+      {"ApplicationQuit",        [](Menu) { Engine::App().Quit(); }},
 
       // The menu's pages.
       {Events::GOTO_MAIN_MENU,   [](Menu menu) { menu.GotoMainMenu(); }},

@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/screens.h"
 #include "player/player.h"
+#include "ui/profile/player_level.h"
 
 namespace Vantor {
 namespace {
@@ -124,6 +125,7 @@ void MenuHandler::PlayNextInWorld() {
 void MenuHandler::GoOnTo(int number) {
   if (Game().currentLevel.next_level_number == 0) {
     Screens().Show(Elements::INVENTORY_SUMMARY);
+    if (Game().playerLevel) Game().playerLevel->Show(true);
     Screens().Show(Elements::INVENTORY_MENU);
     return Game().LeaveLevel();
   }

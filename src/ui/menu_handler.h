@@ -9,6 +9,10 @@ namespace Engine {
 class Camera;
 }
 
+namespace Builder {
+class InventoryCam;
+}
+
 namespace Vantor {
 
 // Turns the named game events into scene loads, pauses and menu pages. It lives from start-up to exit.
@@ -38,6 +42,7 @@ class MenuHandler final : public Engine::Component {
   // The menu's pages: menu_pages.cpp.
   bool IsMainMenu() const;
   Engine::Ref<Engine::Camera> MCam();
+  Engine::Ref<Builder::InventoryCam> InventoryScript();
   void ReallyStart();
   void GotoMainMenu();
   void ShowYear(std::string year);
@@ -78,6 +83,7 @@ class MenuHandler final : public Engine::Component {
   Engine::Routine ShowPanelAgain();
   std::string TakeOpeningYear() const;
   bool TurnTo(std::string year);
+  void AimAtShelves();
   std::string YearAway(int steps) const;
   void ShowSettingsPage(std::string_view page);
   void Rewind();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/screens.h"
+#include "ui/collection/shelves.h"
 #include "ui/menu_handler.h"
 
 namespace Vantor {
@@ -15,6 +16,7 @@ using Models::YEARS;
 constexpr float OPENING_DELAY = 0.1f;
 constexpr float LOADING_SCREEN_LINGERS = 0.3f;
 constexpr float SECOND_SHOW_DELAY = 0.5f;
+constexpr float DROP_IN_RATE = 0.5f;
 
 constexpr const char* SETTINGS_PAGES[] = {Elements::SETTINGS_MENU, Elements::DIFFICULTY_SETTINGS,
                                           Elements::SOUND_SETTINGS, Elements::MUSIC_MENU};
@@ -40,6 +42,14 @@ Engine::Ref<Engine::Camera> MenuHandler::MCam() {
   if (mainCam || !IsMainMenu()) return mainCam;
   if (const auto object = Engine::Scenes().Find("Main GUI Camera")) mainCam = object->Get<Engine::Camera>();
   return mainCam;
+}
+
+Engine::Ref<Builder::InventoryCam> MenuHandler::InventoryScript() {
+  return MCam() ? MCam()->Get<Builder::InventoryCam>() : nullptr;
+}
+
+void MenuHandler::AimAtShelves() {
+  if (const auto view = InventoryScript()) view->SetYear(Game().currentWorld);
 }
 
 void MenuHandler::EnterMenu() {
@@ -78,15 +88,20 @@ Engine::Routine MenuHandler::HideLoadingSoon() {
 }
 
 Engine::Routine MenuHandler::WaitForMenuReload() {
-  const bool showInventory = Game().IsNextScreen(NextScreen::Inventory) && Game().levelForSummary != 0 &&
-                             Screens().Has(Elements::INVENTORY_MENU);
+  const bool showInventory = Game().IsNextScreen(NextScreen::Inventory) && Game().levelForSummary != 0;
+  // The shelves are stocked without the last run's gold, which is right only while it has yet to drop in.
+  if (!showInventory && !Game().goldItemsCollected.empty()) {
+    Game().goldItemsCollected.clear();
+    Game().currentPlayer.LoadItems();
+  }
   co_await Engine::EndOfFrame();
 
   if (showInventory) {
     Game().currentWorld = Models::Level::Load(Game().levelForSummary).year;
     Game().currentWorldSettings = false;
     Screens().HideNow(Elements::MAIN_MENU);
-    Screens().Show(Elements::INVENTORY_MENU);
+    AimAtShelves();
+    Screens().ShowNow(Elements::INVENTORY_MENU);
     Screens().Show(Elements::INVENTORY_CONTROLS);
     ShowNewInventory();
     Game().currentPlayer.SetNextScreenToMainMenu();
@@ -114,10 +129,15 @@ void MenuHandler::ShowNewInventory() {
   if (!Game().currentPlayer.Screen(NextScreen::Inventory)) return;
   Screens().Show(Elements::INVENTORY_MENU);
   Screens().Show(Game().CurrentPanelLabel());
-  Screens().Hide(Elements::INVENTORY_CONTROLS);
+  Screens().HideNow(Elements::INVENTORY_CONTROLS);
+  const Engine::Ref<RevealCultureItems> shelves = Game().revealCI[Game().currentWorld];
+  if (!shelves) return;
+  shelves->dropInRate = DROP_IN_RATE;
+  shelves->Show(Game().goldItemsCollected, true);
 }
 
 void MenuHandler::ShowInventory() {
+  AimAtShelves();
   Screens().Show(Elements::INVENTORY_MENU);
   Screens().Show(Elements::INVENTORY_CONTROLS);
   Screens().Hide(Elements::MAIN_MENU);
@@ -154,6 +174,7 @@ bool MenuHandler::TurnTo(std::string year) {
   if (!IsMainMenu()) return false;
   HideAllYears();
   Game().ShowPercentages();
+  AimAtShelves();
   ShowCurrentPanel();
   return true;
 }

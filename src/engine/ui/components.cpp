@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/notice.h"
+#include "engine/ui/rate_prompt.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,7 @@ void RegisterInterface(Registry& registry) {
   registry.Add<Image>("Image");
   registry.Add<Layout>("Layout");
   registry.Add<Notice>("Notice");
+  registry.Add<RatePrompt>("RatePrompt");
   registry.Add<ScrollView>("ScrollView");
   registry.Add<Slider>("Slider");
   registry.Add<Text>("Text");

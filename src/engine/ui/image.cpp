@@ -23,10 +23,11 @@ void Image::Draw(const Pen& pen, const Rect& area) const {
   const Sprite shown = standIn ? standIn : sprite;
 
   Rect whole = area;
-  if (shown && (mode == Mode::Fit || mode == Mode::Cover)) {
+  Rect window{{0, 0}, {1, 1}};  // The part of the sprite that shows.
+  if (shown) {
     const Vec2 ratio = area.Size() / shown->size;
-    const float scale = mode == Mode::Fit ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
-    whole = Rect::Around(area.Centre(), shown->size * scale);
+    if (mode == Mode::Fit) whole = Rect::Around(area.Centre(), shown->size * std::min(ratio.x, ratio.y));
+    if (mode == Mode::Cover) window = Rect::Around(window.Centre(), ratio / std::max(ratio.x, ratio.y));
   }
   const Rect part{whole.min, {Lerp(whole.min.x, whole.max.x, filled), whole.max.y}};
   if (!shown) return tinted.FillRect(part);
@@ -37,7 +38,7 @@ void Image::Draw(const Pen& pen, const Rect& area) const {
     return tinted.DrawSprite(shown, part, DrawMode::Sliced);
   Quad quad = Pen::QuadOver(part);
   quad.sprite = shown;
-  quad.window.max.x = filled;
+  quad.window = {window.min, {Lerp(window.min.x, window.max.x, filled), window.max.y}};
   tinted.DrawQuad(quad);
 }
 
