@@ -6,9 +6,9 @@
 #include "level/enemies/flying_enemy.h"
 #include "level/enemies/jump_on_head.h"
 #include "level/enemies/killable.h"
-#include "level/enemies/mole.h"
 #include "level/enemies/movers.h"
 #include "level/enemies/patrol.h"
+#include "level/enemies/strikers.h"
 #include "level/enemies/wiring.h"
 
 void RegisterEnemyComponents(Engine::Registry& registry) {
@@ -34,6 +34,7 @@ void RegisterEnemyComponents(Engine::Registry& registry) {
   registry.Add<Vantor::KongTrigger>("Vantor::KongTrigger");
   registry.Add<Vantor::Mole>("Vantor::Mole");
   registry.Add<Vantor::Shooter>("Vantor::Shooter");
+  registry.Add<Vantor::Spikes>("Vantor::Spikes");
   registry.Add<Vantor::Spinner>("Vantor::Spinner");
   registry.Add<Vantor::SpitFire>("Vantor::SpitFire");
 }

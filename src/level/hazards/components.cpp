@@ -15,4 +15,8 @@ void RegisterHazardComponents(Engine::Registry& registry) {
   registry.Add<Vantor::Shoot>("Vantor::Shoot");
   registry.Add<Vantor::ShootUp>("Vantor::ShootUp");
   registry.Add<Vantor::Throw>("Vantor::Throw");
+  RegisterCabinets(registry);
+  RegisterCharacters(registry);
+  RegisterCrushers(registry);
+  RegisterFallingItems(registry);
 }

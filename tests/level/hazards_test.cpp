@@ -1,0 +1,110 @@
+#include "engine/render/camera.h"
+#include "support/heard.h"
+#include "support/level_test.h"
+
+namespace {
+
+class HazardsTest : public LevelTest {
+ protected:
+  static int LivesLost() { return Vantor::Player::FULL_LIVES - Runner().lives; }
+};
+
+struct Hazard {
+  const char* name;
+  const char* line;
+  // The press that gets past it, this far before it.
+  void (Vantor::Player::*press)();
+  float gap;
+};
+
+class HazardTest : public HazardsTest, public testing::WithParamInterface<Hazard> {};
+
+TEST_P(HazardTest, CostsAnIdleRunnerOneLifeAndCanBeDodged) {
+  for (const bool dodges : {false, true}) {
+    Play(fmt::format("[{{at: [2400, 0], use: {}}}]", GetParam().line));
+    RunTo(2400 - GetParam().gap);
+    if (dodges) (Runner().*GetParam().press)();
+    RunTo(2750);
+    EXPECT_EQ(LivesLost(), dodges ? 0 : 1);
+  }
+}
+
+constexpr auto JUMP = &Vantor::Player::Jump, SLIDE = &Vantor::Player::Slide;
+const Hazard HAZARDS[] = {
+    {"Spikes", "pop-spikes", JUMP, 240},    {"Drips", "drip-run", JUMP, 240},
+    {"Window", "pot-window", JUMP, 240},    {"Cabinet", "live-cabinet", JUMP, 240},
+    {"Chain", "chain-punk", SLIDE, 300},    {"Paint", "tagger", JUMP, 320},
+    {"Case", "snap-case", JUMP, 260},       {"Ghost", "phantom", SLIDE, 240},
+    {"Imp", "imp, kind: Spike", JUMP, 240}, {"Drum", "toxic-drum, flow: 2", JUMP, 290},
+    {"Steam", "steam-vent", JUMP, 240},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, HazardTest, testing::ValuesIn(HAZARDS),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(HazardsTest, WhatIsAtRestIsHarmless) {
+  Play(
+      R"([{use: pop-spikes, at: [2400, 0], hidden: 9, Animator: {enabled: false}, Builder::WakeNearPlayer: remove,
+            Vantor::Spikes: {enabled: true}},
+           {use: live-cabinet, at: [2800, 0], every: 9}, {use: steam-vent, at: [3200, 0], every: 9},
+           {use: empty-window, at: [3600, 0]}, {use: crusher, at: [4400, 0]},
+           {use: tagger, at: [5000, 0], Vantor::StreetArtist: {facingRight: true}}])");
+  RunTo(5300);
+  EXPECT_EQ(LivesLost(), 0);
+  EXPECT_FALSE(Runner().killing);
+}
+
+TEST_F(HazardsTest, ACrusherKillsUnderItAndOnTopOfIt) {
+  Play("[{use: crusher, at: [2400, 0], wake: 1720}]");
+  EXPECT_TRUE(RunUntil([] { return Runner().killing; }, 5));
+
+  Play("[{use: crusher, at: [1400, 0]}]");
+  ASSERT_TRUE(RunUntil([&] { return Object("Press").Position().y > 170; }));
+  Runner().Object().SetPosition(Object("Press").Position2D() + Engine::Vec2(-80, 180));
+  EXPECT_TRUE(RunUntil([] { return Runner().killing; }, 0.3f));
+  EXPECT_GT(Y(), 350);
+}
+
+TEST_F(HazardsTest, ABridgeFallsAtTheRunnersHeels) {
+  Play(R"([{use: ground, at: [-1000, 0], width: 2000}, {use: crumbling-bridge, at: [1000, 0], count: 10},
+           {use: ground, at: [2500, 0]}])",
+       {.ground = false});
+  RunTo(2700);
+  EXPECT_NEAR(Y(), 0, 1);
+  RunSeconds(2);
+  EXPECT_FALSE(Exists("Plank"));
+}
+
+TEST_F(HazardsTest, AFallingItemWithoutAParentReturnsToItsOwnHome) {
+  Play(
+      "[{name: Item, at: [900, 700], Vantor::FallingItem: {windowDelay: 0.5, pause: 0.5, maxDistance: "
+      "300}}]");
+  ASSERT_TRUE(RunUntil([&] { return Object("Item").Position().y < 420; }));
+  RunSeconds(0.5f);
+  EXPECT_EQ(Object("Item").Position2D(), Engine::Vec2(900, 700));
+}
+
+TEST_F(HazardsTest, ALeakKeepsDrippingAndABallKeepsBouncing) {
+  const Heard& heard = Heard::Listen();
+  Play("[{use: stop-point, at: [100, 0]}, {use: leak, at: [700, 0]}, {use: crazy-ball, at: [1000, 0]}]");
+  RunSeconds(9);
+  EXPECT_GE(heard.Count("Drop"), 6);
+  const Engine::SceneObject& ball = *Object("Crazy Ball").Child(0);
+  EXPECT_TRUE(RunUntil([&] { return ball.Position().y < 70; }, 2));
+  EXPECT_TRUE(RunUntil([&] { return ball.Position().y > 330; }, 2));
+}
+
+TEST_F(HazardsTest, TheCabinetExitZoomsAndEndsTheLevelOnce) {
+  const Heard& heard = Heard::Listen();
+  Play("[{use: cabinet-exit, at: [900, 0]}]");
+  ASSERT_TRUE(RunUntil([] { return Runner().levelComplete; }));
+  Runner().Kill(true, true);
+  RunSeconds(1.8f);
+  EXPECT_FALSE(Manager().LevelEnded());
+  RunSeconds(3);
+  EXPECT_NEAR(Manager().camera->size, 340, 3);
+  EXPECT_EQ(heard.Count("Level End"), 1);
+  EXPECT_FALSE(Runner().killing);
+}
+
+}  // namespace
