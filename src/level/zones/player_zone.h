@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class KzLadder;
+
 namespace Vantor {
 class Player;
 }
@@ -13,6 +15,8 @@ class PlayerZone : public Engine::Component {
  protected:
   // Absent in a minigame.
   static Engine::Ref<Vantor::Player> Runner();
+  // Lets go of him if he is on it, and leaves him falling, so that he runs again when he lands.
+  static void DropFrom(KzLadder& ladder);
 
  private:
   virtual void OnPlayerEnter() = 0;

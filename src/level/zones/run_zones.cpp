@@ -137,7 +137,7 @@ class JumpZone final : public Builder::PlayerZone {
     if (std::exchange(used, true)) return;
     if (ladder) {
       Builder::SetColliding(ladder->Object(), false);
-      ladder->ReleaseControl(true);
+      DropFrom(*ladder);
     } else if (const auto runner = Runner()) {
       runner->Jump();
     }

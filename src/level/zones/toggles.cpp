@@ -113,7 +113,7 @@ class ToggleColliderForLadder final : public Engine::Component {
 namespace Builder {
 namespace {
 
-// Switches a ladder off, which lets go of the player if he is on it.
+// Switches a ladder off, having let go of the player.
 class TurnLadderOff final : public PlayerZone {
  public:
   static void Describe(Engine::Schema<TurnLadderOff>& schema) {
@@ -122,7 +122,9 @@ class TurnLadderOff final : public PlayerZone {
 
  private:
   void OnPlayerEnter() override {
-    if (ladderObject) ladderObject->SetEnabled(false);
+    if (!ladderObject) return;
+    DropFrom(*ladderObject);
+    ladderObject->SetEnabled(false);
   }
 
   Engine::Ref<KzLadder> ladderObject;
