@@ -163,3 +163,48 @@ TEST_F(ZonesTest, CameraZonesRampOpenLimitAndLockTheView) {
   RunTo(4500);
   EXPECT_EQ(Camera().Position().x, 4000);
 }
+
+TEST_F(ZonesTest, RevealZonesShowTheirThingsForAsLongAsEachSays) {
+  const std::string course = R"(
+    - {use: reveal-zone, at: [800, 0], things: [{name: A}]}
+    - {use: presence-zone, at: [800, 0], things: [{name: B}]}
+    - {use: glimpse-zone, at: [800, 0], things: [{name: C}]}
+    - {use: next-time-zone, at: [800, 0], things: [{name: D}]}
+    - {use: turn-zone, at: [1600, 0]})";
+  const auto shown = [this] {
+    std::string names;
+    for (const char* name : {"A", "B", "C", "D"}) names += Shown(name) ? name : "";
+    return names;
+  };
+  Play(course);
+  EXPECT_EQ(shown(), "");
+  RunTo(900);
+  EXPECT_EQ(shown(), "ABC");
+  RunTo(1400);
+  EXPECT_EQ(shown(), "A");
+  RunUntil([] { return X() < 900; });
+  EXPECT_EQ(shown(), "AB");
+  Play(course);
+  EXPECT_EQ(shown(), "D");
+}
+
+TEST_F(ZonesTest, ZonesAndSwitchesClearHisWay) {
+  Play(R"(
+    - {use: disarm-zone, at: [200, 0], targets: [Spikes]}
+    - {use: spikes, at: [600, 0], merciless: true}
+    - {use: unblock-zone, at: [200, 0], targets: [First]}
+    - {use: block, name: First, at: [900, 240]}
+    - {use: flip-zone, at: [200, 0], target: Second}
+    - {use: block, name: Second, at: [1200, 240]}
+    - {use: drop-zone, at: [1620, 0], targets: [Third]}
+    - {use: block, name: Third, at: [1500, 240]}
+    - {use: kick-switch, at: [2200, 0], targets: [Span]}
+    - {use: drawbridge, at: [2600, 0]}
+    - {use: shortcut, at: [3600, 0], dx: 6000})");
+  RunTo(2000);
+  Slide();
+  RunTo(3500);
+  RunSeconds(0.5f);
+  EXPECT_GT(X(), 6000);
+  EXPECT_EQ(Runner().lives, 3);
+}
