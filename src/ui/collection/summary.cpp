@@ -61,14 +61,15 @@ Engine::Ref<Engine::SceneObject> MessagePage::MessageFor(const Models::Level& le
   return again && retry ? retry : initial;
 }
 
-// The level's bests include the run by now, so a run that equals one has set it.
+// The level's bests include the run by now, so a run that equals one has set it. A minigame's best time is
+// its longest, which is no speed record.
 void MessagePage::SetReplayMessage(const Models::Level& level) {
   const int score = Engine::Prefs().GetInt(Models::LastLevel::SCORE);
   const float time = Engine::Prefs().GetFloat(Models::LastLevel::TIME);
   if (score >= level.high_score) {
     WriteRetry(fmt::format(
         "Nice work Dudizu!\n\nThis was your highest score for the level so far, {} points!", Points(score)));
-  } else if (time <= level.fastest_time) {
+  } else if (!level.Minigame() && time <= level.fastest_time) {
     WriteRetry(fmt::format(
         "Well done Dudizu!\n\nYou clocked a new speed record with a time of {:.2f} on this level!", time));
   } else {

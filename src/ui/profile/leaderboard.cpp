@@ -97,7 +97,7 @@ class Leaderboard final : public Base {
          [&](const LevelProgress& run) { return Line(run.level_id, TimeText(run.completed_in)); });
     Fill(gold, Level::LoadGoldRemaining(chosen, ROWS),
          [&](const Level& level) { return Line(level.id, level.gold_remaining); });
-    Fill(years, Models::Player::Load().YearsCompleted(), [](const std::string& year) {
+    Fill(years, Vantor::Game().currentPlayer.YearsCompleted(), [](const std::string& year) {
       return fmt::format("  {}    {}\n", year, Level::SolidGold(year) ? "SAVED" : "FAIL");
     });
   }
