@@ -142,12 +142,6 @@ namespace {
 
 // Lists the whole collection in its label, a line to an item, and makes the label as tall as the list.
 class ShowCollection final : public Engine::Component {
- public:
-  static void Describe(Engine::Schema<ShowCollection>& schema) {
-    schema.Field("lineHeight", &ShowCollection::lineHeight, Engine::Positive());
-  }
-
- private:
   void OnStart() override {
     const auto items = CultureItem::FullCollection();
     if (items.empty()) return;
@@ -156,11 +150,10 @@ class ShowCollection final : public Engine::Component {
       fullText += fmt::format("{}{} {} {}\n", item.level_number != 0 ? '*' : ' ', item.year,
                               item.DisplayFormat(), item.funny_title);
     }
-    Get<Engine::Text>()->SetText(std::move(fullText));
-    Get<Engine::Box>()->size.y = lineHeight * static_cast<float>(items.size() + 1);
+    Engine::Text& label = *Get<Engine::Text>();
+    label.SetText(std::move(fullText));
+    Get<Engine::Box>()->size.y = label.fontSize * label.lineSpacing * static_cast<float>(items.size() + 1);
   }
-
-  float lineHeight = 40;
 };
 
 // A button that opens the collection.
