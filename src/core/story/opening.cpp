@@ -1,0 +1,187 @@
+// The first start: the intro, the tutorial and the opening movie.
+
+#include "core/names.h"
+#include "core/story/components.h"
+#include "engine/audio/audio.h"
+#include "engine/effects/movie.h"
+#include "engine/render/camera.h"
+#include "player/player.h"
+
+using Engine::Ref;
+
+namespace {
+
+// Ends the intro after its time, or at the skip button.
+class MovieIntro final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<MovieIntro>& schema) {
+    schema.Field("main", &MovieIntro::mainCamera)
+        .Field("tavo", &MovieIntro::tavoCamera)
+        .Field("noid", &MovieIntro::noidCamera)
+        .Rule("expected three cameras", [](auto& self) { return self.mainCamera && self.tavoCamera && self.noidCamera; })
+        .Operation("End", &MovieIntro::End);
+  }
+
+  void End(bool stop) {
+    if (stop) StopRoutines();
+    Engine::Scenes().LoadScene(Scenes::TUTORIAL);
+    CutTo(tavoCamera);
+  }
+
+ private:
+  static constexpr float SECONDS = 14;
+
+  void OnWake() override { CutTo(mainCamera); }
+  void OnStart() override { Run(WaitForSceneTwo()); }
+
+  Engine::Routine WaitForSceneTwo() {
+    co_await Engine::Seconds(SECONDS);
+    End(false);
+  }
+
+  void CutTo(Ref<Engine::Camera> wanted) {
+    for (const auto& camera : {mainCamera, tavoCamera, noidCamera}) camera->SetEnabled(camera == wanted);
+  }
+
+  Ref<Engine::Camera> mainCamera, tavoCamera, noidCamera;
+};
+
+}  // namespace
+
+namespace Tutorial {
+namespace {
+
+// A scripted lesson: each child is a line, shown for its time while the runner does what it says.
+class Step final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Step>& schema) {
+    schema.Field("timing", &Step::timing)
+        .Field("stay", &Step::stay)
+        .Field("actions", &Step::actions)
+        .Rule("expected a timing, a stay and an action for each child",
+              [](auto& self) {
+                const size_t lines = self.Object().Children().size();
+                return self.timing.size() == lines && self.stay.size() == lines && self.actions.size() == lines;
+              })
+        .Operation("Begin", &Step::Begin)
+        .Operation("End", &Step::End)
+        .Operation("HideAll", &Step::HideAll);
+  }
+
+  // Goes on with the next line at once.
+  void Begin() {
+    teaching.Stop();
+    teaching = Run(Teach());
+  }
+  void End() { Engine::Scenes().LoadScene(Scenes::MAIN_MENU); }
+  void HideAll() {
+    for (Engine::SceneObject* line : Object().Children()) line->SetActive(false);
+  }
+
+ private:
+  // From this line on, a jump waits for the enemy that it is meant for.
+  static constexpr size_t FIRST_ENEMY_LINE = 25;
+  static constexpr float ENEMY_JUMP_DELAY = 2.65f;
+
+  void OnStart() override {
+    HideAll();
+    if (const auto object = Engine::Scenes().Find("Player")) player = object->Get<Vantor::Player>();
+    Begin();
+  }
+
+  Engine::Routine Teach() {
+    while (currentLine < timing.size()) {
+      const size_t line = currentLine++;
+      Object().Children()[line]->SetActive(true);
+      if (player) Perform(actions[line], line);
+      co_await Engine::Seconds(timing[line]);
+      Object().Children()[line]->SetActive(stay[line]);
+    }
+    End();
+  }
+
+  // Some actions also clear away the lines that the lesson before has left standing.
+  void Perform(std::string_view action, size_t line) {
+    if (action == "Jump" && line >= FIRST_ENEMY_LINE) {
+      Run(DelayedJump(ENEMY_JUMP_DELAY));
+    } else if (action == "Jump") {
+      player->Jump();
+      Hide({4});
+    } else if (action == "Slide") {
+      Hide({6});
+      player->Slide();
+    }
+    if (action == "Speed") player->DoubleSpeed();
+    if (action == "Normal") player->NormalSpeed();
+    if (action == "Slow") player->HalfSpeed();
+    if (action == "HideMemorabilia") Hide({11});
+    if (action == "HideMedia") Hide({12, 13, 14, 15});
+    if (action == "HideLives") Hide({20, 22});
+  }
+
+  Engine::Routine DelayedJump(float seconds) {
+    co_await Engine::Seconds(seconds);
+    player->Jump();
+  }
+
+  void Hide(std::initializer_list<int> lines) {
+    for (const int line : lines) {
+      if (const auto object = Object().Child(line)) object->SetActive(false);
+    }
+  }
+
+  std::vector<float> timing;
+  std::vector<bool> stay;
+  std::vector<std::string> actions;
+
+  Ref<Vantor::Player> player;
+  Engine::RoutineHandle teaching;
+  size_t currentLine = 0;
+};
+
+}  // namespace
+}  // namespace Tutorial
+
+namespace Builder {
+namespace {
+
+// Plays a movie; with `onLoad` at once, and then goes to the menu.
+class PlayMovie final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<PlayMovie>& schema) {
+    schema.Field("movie", &PlayMovie::movie).Field("onLoad", &PlayMovie::onLoad).Operation("Play", &PlayMovie::Play);
+  }
+
+  Engine::Routine Play() { return Engine::PlayMovie(movie, true); }
+
+ private:
+  void OnStart() override {
+    if (onLoad) Run(PlayThenMainMenu());
+  }
+
+  Engine::Routine PlayThenMainMenu() {
+    co_await Play();
+    Engine::Scenes().LoadScene(Scenes::MAIN_MENU);
+  }
+
+  std::string movie = "openning.mp4";
+  bool onLoad = false;
+};
+
+// Plays the arcade tune while its scene waits for a button to the menu.
+class LoadMainMenu final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<LoadMainMenu>& schema) { schema.Operation("LoadMainMenuNow", &LoadMainMenu::LoadMainMenuNow); }
+
+  void LoadMainMenuNow() { Engine::Scenes().LoadScene(Scenes::MAIN_MENU); }
+
+ private:
+  void OnStart() override { Engine::Audio().FindPlaylist("minigame").Restart(); }
+};
+
+}  // namespace
+}  // namespace Builder
+
+void RegisterOpening(Engine::Registry& registry) {
+@@MovieIntro Builder::LoadMainMenu Builder::PlayMovie Tutorial::Step
+}

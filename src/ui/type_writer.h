@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace Vantor {
+
+// Writes lines one after another into its 3D text, or else its label, letter by letter or whole.
+class TypeWriter final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<TypeWriter>& schema);
+
+  void WriteText(const std::string& text);
+
+  std::vector<std::string> textToWrite;
+
+ private:
+  void OnStart() override { Run(AnimateText()); }
+  Engine::Routine AnimateText();
+
+  float waitTime = 0;
+  bool writeFullLine = false;
+  float letterSpeed = 0.03f, linePause = 0;
+  Engine::SoundName sound;  // For each whole line.
+  bool loop = false;
+};
+
+// Types one phrase into its label, and fades it out `clearTime` seconds after it started.
+class Autotext final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Autotext>& schema);
+
+ private:
+  void OnStart() override;
+  Engine::Routine Type();
+  Engine::Routine WaitForClear(Engine::RoutineHandle typing);
+
+  std::string phrase;
+  float letterPause = 0.2f, delay = 0, clearTime = 10;
+};
+
+}  // namespace Vantor
