@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "backend/audio/speakers.h"
+#include "backend/movie_file.h"
 #include "backend/window/window_loop.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -29,6 +30,7 @@ int main() {
     App::Game game({.saveFolder = SaveFolder(), .seed = Engine::RandomGenerator::FromClock().Next()});
     Backend::Window window("Glorvane", WINDOW_SIZE);
     Engine::Audio().SetOutput(Backend::OpenSpeakers());
+    Engine::Use<Engine::MovieSupport>().open = Backend::OpenMovie;
     game.Start();
     Backend::WindowLoop(window, [&] { game.Step(); }).Run();
     return EXIT_SUCCESS;

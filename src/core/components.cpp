@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/level_completer.h"
 #include "core/level_scene.h"
+#include "core/story/components.h"
 #include "core/tallies.h"
 #include "core/time_keeper.h"
 
@@ -21,5 +22,8 @@ void RegisterCoreComponents(Engine::Registry& registry) {
   registry.Add<Vantor::Score>("Vantor::Score");
   registry.Add<Vantor::TimeKeeper>("Vantor::TimeKeeper");
   RegisterEndPoint(registry);
+  RegisterOpening(registry);
+  RegisterVelocar(registry);
+  RegisterWorldEnds(registry);
   RegisterStartUpComponents(registry);
 }

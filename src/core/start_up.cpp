@@ -2,7 +2,6 @@
 
 #include "core/components.h"
 #include "core/game_manager.h"
-#include "engine/content/library.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/element.h"
 #include "engine/ui/screens.h"
@@ -32,8 +31,7 @@ class Bootstrap final : public Engine::Component {
       Run(LoadInFuture());
     } else if (prefs.GetInt(Prefs::PLAY_SEQUENCE) == 0) {
       prefs.SetInt(Prefs::PLAY_SEQUENCE, 1);
-      Engine::Scenes().LoadScene(Engine::Content().HasScene(Scenes::INTRO) ? Scenes::INTRO
-                                                                           : Scenes::MAIN_MENU);
+      Engine::Scenes().LoadScene(Scenes::INTRO);
     } else {
       prefs.SetInt("show_loading", 1);
       Engine::Scenes().LoadScene(Scenes::MAIN_MENU);

@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/effects/parallax.h"
@@ -28,6 +29,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<PolygonCollider>("PolygonCollider");
   registry.Add<PreparedTweens>("PreparedTweens");
   registry.Add<RigidBody>("RigidBody");
+  registry.Add<Timeline>("Timeline");
 
   registry.Add<Camera>("Camera");
   registry.Add<Darkness>("Darkness");

@@ -10,6 +10,7 @@
 #include "ui/profile/player_level.h"
 #include "ui/text_writer.h"
 #include "ui/update_time.h"
+#include "ui/type_writer.h"
 
 void RegisterUiComponents(Engine::Registry& registry) {
   registry.Add<Builder::InventoryCam>("Builder::InventoryCam");
@@ -36,4 +37,6 @@ void RegisterUiComponents(Engine::Registry& registry) {
   RegisterPlayButtons(registry);
   RegisterSettingsControls(registry);
   RegisterYearPages(registry);
+  registry.Add<Vantor::Autotext>("Vantor::Autotext");
+  registry.Add<Vantor::TypeWriter>("Vantor::TypeWriter");
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "backend/movie_file.h"
 #include "playtest/commands.h"
 #include "playtest/content_check.h"
 #include "playtest/script.h"
@@ -90,6 +91,7 @@ Status PlayFile(const std::string& script, GameDriver& driver) {
 // Several scripts follow one another in the same game.
 Status Play(const Request& request) {
   GameDriver driver(request.options, request.screenSize);
+  Engine::Use<Engine::MovieSupport>().open = Backend::OpenMovie;
   for (const std::string& script : request.scripts) {
     const Status status = script == "-" ? PlayInput(driver) : PlayFile(script, driver);
     if (status != PASSED) return status;

@@ -183,5 +183,8 @@ class LoadMainMenu final : public Engine::Component {
 }  // namespace Builder
 
 void RegisterOpening(Engine::Registry& registry) {
-@@MovieIntro Builder::LoadMainMenu Builder::PlayMovie Tutorial::Step
+  registry.Add<MovieIntro>("MovieIntro");
+  registry.Add<Builder::LoadMainMenu>("Builder::LoadMainMenu");
+  registry.Add<Builder::PlayMovie>("Builder::PlayMovie");
+  registry.Add<Tutorial::Step>("Tutorial::Step");
 }

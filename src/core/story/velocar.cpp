@@ -97,5 +97,5 @@ class Velocar final : public Engine::Component {
 }  // namespace Vantor
 
 void RegisterVelocar(Engine::Registry& registry) {
-@@Vantor::Velocar
+  registry.Add<Vantor::Velocar>("Vantor::Velocar");
 }

@@ -184,5 +184,7 @@ class EndOfWorld final : public Engine::Component {
 }  // namespace Builder
 
 void RegisterWorldEnds(Engine::Registry& registry) {
-@@Builder::EndOfWorld Discography::WorldEnder Vantor::WorldEnd
+  registry.Add<Builder::EndOfWorld>("Builder::EndOfWorld");
+  registry.Add<Discography::WorldEnder>("Discography::WorldEnder");
+  registry.Add<Vantor::WorldEnd>("Vantor::WorldEnd");
 }
