@@ -67,9 +67,9 @@ class MovieFile final : public Engine::MovieReader {
 
   void Convert() {
     if (!picture) picture.emplace(frame->width, frame->height);
-    converter.reset(sws_getCachedContext(converter.release(), frame->width, frame->height,
-                                         static_cast<AVPixelFormat>(frame->format), picture->Width(), picture->Height(),
-                                         AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    converter.reset(sws_getCachedContext(
+        converter.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+        picture->Width(), picture->Height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter) throw std::runtime_error("its pictures are in an unknown format");
     uint8_t* const planes[4] = {reinterpret_cast<uint8_t*>(picture->Pixels().data())};
     const int strides[4] = {picture->Width() * 4};
@@ -88,6 +88,8 @@ class MovieFile final : public Engine::MovieReader {
 
 }  // namespace
 
-std::unique_ptr<Engine::MovieReader> OpenMovie(const std::filesystem::path& file) { return std::make_unique<MovieFile>(file); }
+std::unique_ptr<Engine::MovieReader> OpenMovie(const std::filesystem::path& file) {
+  return std::make_unique<MovieFile>(file);
+}
 
 }  // namespace Backend

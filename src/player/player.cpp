@@ -47,8 +47,7 @@ void Player::Describe(Engine::Schema<Player>& schema) {
       .Field("tutorialMode", &Player::tutorialMode);
 
   using Action = std::pair<std::string_view, void (Player::*)()>;
-  schema.Operation("Spawn", &Player::Spawn)
-      .Operation("ClearProgress", &Player::ClearProgress);
+  schema.Operation("Spawn", &Player::Spawn).Operation("ClearProgress", &Player::ClearProgress);
   for (const auto& [name, action] : std::initializer_list<Action>{
            {"Jump", &Player::Jump},
            {"Slide", &Player::Slide},

@@ -9,8 +9,8 @@
 #include "ui/profile/all_achievements.h"
 #include "ui/profile/player_level.h"
 #include "ui/text_writer.h"
-#include "ui/update_time.h"
 #include "ui/type_writer.h"
+#include "ui/update_time.h"
 
 void RegisterUiComponents(Engine::Registry& registry) {
   registry.Add<Builder::InventoryCam>("Builder::InventoryCam");

@@ -18,7 +18,8 @@ class MovieIntro final : public Engine::Component {
     schema.Field("main", &MovieIntro::mainCamera)
         .Field("tavo", &MovieIntro::tavoCamera)
         .Field("noid", &MovieIntro::noidCamera)
-        .Rule("expected three cameras", [](auto& self) { return self.mainCamera && self.tavoCamera && self.noidCamera; })
+        .Rule("expected three cameras",
+              [](auto& self) { return self.mainCamera && self.tavoCamera && self.noidCamera; })
         .Operation("End", &MovieIntro::End);
   }
 
@@ -61,7 +62,8 @@ class Step final : public Engine::Component {
         .Rule("expected a timing, a stay and an action for each child",
               [](auto& self) {
                 const size_t lines = self.Object().Children().size();
-                return self.timing.size() == lines && self.stay.size() == lines && self.actions.size() == lines;
+                return self.timing.size() == lines && self.stay.size() == lines &&
+                       self.actions.size() == lines;
               })
         .Operation("Begin", &Step::Begin)
         .Operation("End", &Step::End)
@@ -149,7 +151,9 @@ namespace {
 class PlayMovie final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<PlayMovie>& schema) {
-    schema.Field("movie", &PlayMovie::movie).Field("onLoad", &PlayMovie::onLoad).Operation("Play", &PlayMovie::Play);
+    schema.Field("movie", &PlayMovie::movie)
+        .Field("onLoad", &PlayMovie::onLoad)
+        .Operation("Play", &PlayMovie::Play);
   }
 
   Engine::Routine Play() { return Engine::PlayMovie(movie, true); }
@@ -171,7 +175,9 @@ class PlayMovie final : public Engine::Component {
 // Plays the arcade tune while its scene waits for a button to the menu.
 class LoadMainMenu final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<LoadMainMenu>& schema) { schema.Operation("LoadMainMenuNow", &LoadMainMenu::LoadMainMenuNow); }
+  static void Describe(Engine::Schema<LoadMainMenu>& schema) {
+    schema.Operation("LoadMainMenuNow", &LoadMainMenu::LoadMainMenuNow);
+  }
 
   void LoadMainMenuNow() { Engine::Scenes().LoadScene(Scenes::MAIN_MENU); }
 

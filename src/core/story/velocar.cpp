@@ -62,7 +62,8 @@ class Velocar final : public Engine::Component {
     SetDriving(true);
     while (Position().x < stopPoint) {
       Object().Move({speed * DeltaTime(), 0});
-      for (const char* wheel : {"FrontWheel", "RearWheel"}) Part<Engine::Animator>(wheel).speed = speed / WHEEL_SPEED;
+      for (const char* wheel : {"FrontWheel", "RearWheel"})
+        Part<Engine::Animator>(wheel).speed = speed / WHEEL_SPEED;
       if (speed > idleSpeed && Position().x > slowDownPoint) speed -= deceleration;
       co_await Engine::NextFrame();
     }
@@ -75,12 +76,14 @@ class Velocar final : public Engine::Component {
 
   void SetDriving(bool driving) {
     Part<Engine::Animator>("Car").SetBool("Driving", driving);
-    for (const char* wheel : {"FrontWheel", "RearWheel"}) Part<Engine::Animator>(wheel).SetBool("Moving", driving);
+    for (const char* wheel : {"FrontWheel", "RearWheel"})
+      Part<Engine::Animator>(wheel).SetBool("Moving", driving);
   }
 
   void Show(std::initializer_list<const char*> parts, bool shown) {
     for (const char* part : parts) {
-      for (const auto& renderer : Object().Find(part)->GetAllInChildren<Engine::Renderer>()) renderer->SetEnabled(shown);
+      for (const auto& renderer : Object().Find(part)->GetAllInChildren<Engine::Renderer>())
+        renderer->SetEnabled(shown);
     }
   }
 
@@ -96,6 +99,4 @@ class Velocar final : public Engine::Component {
 }  // namespace
 }  // namespace Vantor
 
-void RegisterVelocar(Engine::Registry& registry) {
-  registry.Add<Vantor::Velocar>("Vantor::Velocar");
-}
+void RegisterVelocar(Engine::Registry& registry) { registry.Add<Vantor::Velocar>("Vantor::Velocar"); }

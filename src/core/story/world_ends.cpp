@@ -19,7 +19,8 @@ using Vantor::Game;
 namespace Discography {
 namespace {
 
-// Directs a year's ending through its child timelines: the intro, the load, the year restored or lost, and the outro.
+// Directs a year's ending through its child timelines: the intro, the load, the year restored or lost, and
+// the outro.
 class WorldEnder final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<WorldEnder>& schema) {
@@ -29,7 +30,9 @@ class WorldEnder final : public Engine::Component {
         .Field("disableAfterIntro", &WorldEnder::disableAfterIntro)
         .Field("won", &WorldEnder::won)
         .Rule("expected both writers, and two lines or more for the year's",
-              [](auto& self) { return self.winningYearHolder && self.yearHolder && self.yearHolder->textToWrite.size() >= 2; })
+              [](auto& self) {
+                return self.winningYearHolder && self.yearHolder && self.yearHolder->textToWrite.size() >= 2;
+              })
         .Operation("ShowInventory", &WorldEnder::ShowInventory);
   }
 
@@ -56,7 +59,8 @@ class WorldEnder final : public Engine::Component {
     // The scene's own lines are those of the first year.
     if (worldNumber > FIRST) {
       yearHolder->textToWrite[1] = "YOU FAILED TO RESCUE " + year;
-      winningYearHolder->textToWrite = {year, year, year, year + " HAS", year + " HAS BEEN", year + " HAS BEEN RESTORED"};
+      winningYearHolder->textToWrite = {
+          year, year, year, year + " HAS", year + " HAS BEEN", year + " HAS BEEN RESTORED"};
     }
     Engine::Prefs().SetInt(Prefs::SeenEndOfWorld(worldNumber), 1);
     Run(Direct());
@@ -137,7 +141,8 @@ class WorldEnd final : public Engine::Component {
 namespace Builder {
 namespace {
 
-// A computer screen that hides itself at first. Shown again, it stammers out a question and goes on to a level.
+// A computer screen that hides itself at first. Shown again, it stammers out a question and goes on to a
+// level.
 class EndOfWorld final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<EndOfWorld>& schema) {
@@ -159,9 +164,10 @@ class EndOfWorld final : public Engine::Component {
 
   Engine::Routine Stammer() {
     static constexpr std::pair<std::string_view, std::string_view> GARBLE[] = {
-        {"Red", "0h42l w2 p96y a g1m4?"},    {"", "S4a59 3e 8la6 7 5a2e3"}, {"Yellow", "8h2l6 w1 93ay a ga49?"},
-        {"", "Sh3ll 5e pl7y a g2me6"},       {"Green", "7h64l w- p19y a g2m4?"}, {"", "S3a86 3e 2la8 9 4a3e7"},
-        {"Red", "1h2l8 w5 96ay a ga49-?"}, {"", "Sh6ll 2e pl7y a g4me?"}};
+        {"Red", "0h42l w2 p96y a g1m4?"},    {"", "S4a59 3e 8la6 7 5a2e3"},
+        {"Yellow", "8h2l6 w1 93ay a ga49?"}, {"", "Sh3ll 5e pl7y a g2me6"},
+        {"Green", "7h64l w- p19y a g2m4?"},  {"", "S3a86 3e 2la8 9 4a3e7"},
+        {"Red", "1h2l8 w5 96ay a ga49-?"},   {"", "Sh6ll 2e pl7y a g4me?"}};
     screenText->Object().SetActive(true);
     co_await Seconds(1);
     for (const auto& [sound, text] : GARBLE) co_await Show(sound, text, 0.3f);

@@ -12,13 +12,15 @@ void Timeline::Cue::Describe(Schema<Cue>& schema) {
       .Field("calls", &Cue::calls)
       .Field("sound", &Cue::sound)
       .Field("load", &Cue::load)
-      .Rule("expected 'load' to name a scene", [](auto& cue) { return cue.load.empty() || Content().HasScene(cue.load); });
+      .Rule("expected 'load' to name a scene",
+            [](auto& cue) { return cue.load.empty() || Content().HasScene(cue.load); });
 }
 
 void Timeline::Describe(Schema<Timeline>& schema) {
   schema.Field("cues", &Timeline::cues)
       .Field("playOnStart", &Timeline::playOnStart)
-      .Rule("expected cues in order of time", [](auto& self) { return std::ranges::is_sorted(self.cues, {}, &Cue::at); })
+      .Rule("expected cues in order of time",
+            [](auto& self) { return std::ranges::is_sorted(self.cues, {}, &Cue::at); })
       .Operation("Play", &Timeline::Play);
 }
 

@@ -30,7 +30,8 @@ Routine PlayMovie(std::string name, bool cancellable) {
   try {
     if (!Use<MovieSupport>().open) throw std::runtime_error("this program cannot read movies");
     screen.reader = Use<MovieSupport>().open(Content().Folder() / "movies" / name);
-    for (const double start = Time().RealNow(); (screen.picture = screen.reader->PictureAt(Time().RealNow() - start));) {
+    for (const double start = Time().RealNow();
+         (screen.picture = screen.reader->PictureAt(Time().RealNow() - start));) {
       co_await NextFrame();
       if (cancellable && (Input().AnyPointerPressed() || Input().AnyKeyPressed())) break;
     }
