@@ -9,8 +9,9 @@ from pathlib import Path
 
 from job import BakeError, Job, prepared, run
 
-RATE = 24
-SIZE = (1280, 720)
+RATE = 20
+SIZE = (960, 540)
+PICTURE_WIDTH = 1200  # Every frame decodes every picture, which is most of the cost.
 PICTURE = re.compile(r'href="art/([^"]+)\.png"')
 
 
@@ -34,7 +35,7 @@ def make(content, source, out):
     with tempfile.TemporaryDirectory() as scratch:
         folder = Path(scratch)
         for name in set(PICTURE.findall(text)):
-            run("rsvg-convert", "-z", 2, "-o", prepared(folder / f"art/{name}.png"), content / f"art/{name}.svg")
+            run("rsvg-convert", "-w", PICTURE_WIDTH, "-o", prepared(folder / f"art/{name}.png"), content / f"art/{name}.svg")
 
         def draw(frame):
             drawing = folder / f"{frame}.svg"

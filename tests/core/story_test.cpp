@@ -1,0 +1,83 @@
+#include "backend/movie_file.h"
+#include "core/game_manager.h"
+#include "engine/input/input.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using Engine::Prefs;
+using testing::Contains;
+using testing::HasSubstr;
+
+class StoryTest : public SceneTest {
+ protected:
+  StoryTest() {
+    Engine::Use<Engine::MovieSupport>().open = Backend::OpenMovie;
+    game->Start();
+    RunFrames(1);
+  }
+
+  bool Reaches(const std::string& scene, float seconds = 30) {
+    return RunUntil([&] { return Engine::Scenes().SceneName() == scene; }, seconds);
+  }
+  void Open(const std::string& scene) { Engine::Scenes().LoadSceneNow(scene); }
+  std::string Words(const std::string& path) { return The<Engine::Text>(path).text; }
+};
+
+TEST_F(StoryTest, AFirstStartRunsIntroAndTutorialByItselfAndALaterOneDoesNot) {
+  EXPECT_TRUE(Reaches("intro", 0) && Reaches("Tutorial") && Reaches("MainMenu"));
+  Open("Bootstrap");
+  EXPECT_TRUE(Reaches("MainMenu", 0.1f));
+}
+
+TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
+  const std::pair<int, std::string> endings[] = {
+      {80, "story_3"}, {81, "story_2"}, {82, "MainMenu"}, {83, "1983_to_1984"}, {84, "story_5"}};
+  for (const auto& [year, next] : endings) {
+    Prefs().SetInt("endOfWorld", year);
+    Open("end_of_world");
+    RunSeconds(11);
+    EXPECT_EQ(Words("Lost"), fmt::format("YOU FAILED TO RESCUE 19{}", year));
+    EXPECT_EQ(Vantor::Game().currentWorld, fmt::format("19{}", std::min(year + 1, 84)));
+    EXPECT_TRUE(Reaches(next)) << year;
+  }
+}
+
+TEST_F(StoryTest, TheTimeCarStopsOnItsMarkAndTheMenuFollows) {
+  Open("story_3");
+  RunSeconds(14);
+  EXPECT_NEAR(Object("Time Car").Position().x, 130, 5);
+  EXPECT_TRUE(Reaches("MainMenu", 4));
+}
+
+TEST_F(StoryTest, TheLastMovieCanBeSkippedOnlyOnceItHasBeenSeen) {
+  for (const bool seen : {false, true}) {
+    Open("story_6");
+    RunFrames(5);
+    Engine::Input().ReportKey(Engine::Key::A, true);
+    Engine::Input().ReportKey(Engine::Key::A, false);
+    RunFrames(5);
+    EXPECT_EQ(Shown("Saved"), seen);
+    EXPECT_TRUE(RunUntil([&] { return Shown("Saved"); }));
+  }
+}
+
+TEST_F(StoryTest, AMovieThatCannotBePlayedIsLoggedAndSkipped) {
+  Load("[{Builder::PlayMovie: {onLoad: true, movie: ../project.yaml}}]");
+  EXPECT_TRUE(Reaches("MainMenu", 0.1f));
+  EXPECT_THAT(messages, Contains(HasSubstr("skipping ../project.yaml")));
+}
+
+TEST_F(StoryTest, AWriterLoopsOverItsLinesAndDoesNotHangWithoutAny) {
+  Load(R"([{name: Empty, Text: {}, Vantor::TypeWriter: {loop: true}},
+           {name: Two, Text: {}, Vantor::TypeWriter: {loop: true, textToWrite: [ab, c]}}])");
+  std::string seen;
+  for (std::string last; seen.size() < 12; RunFrames(1)) {
+    if (std::exchange(last, Words("Two")) != Words("Two")) seen += last + "|";
+  }
+  EXPECT_THAT(seen, testing::StartsWith("a|ab||c||a|"));
+}
+
+}  // namespace
