@@ -23,6 +23,9 @@ void KzCharacterController::Describe(Engine::Schema<KzCharacterController>& sche
       .Operation("Crouch", &KzCharacterController::Crouch)
       .Operation("Uncrouch", &KzCharacterController::Uncrouch)
       .Operation("LeaveAnyState", &KzCharacterController::LeaveAnyState)
+      .Operation("RefreshInputs", &KzCharacterController::RefreshInputs)
+      .Operation("AddImpulse", &KzCharacterController::AddImpulse)
+      .Operation("SetVelocity", &KzCharacterController::SetVelocity)
       .Operation("ResetController", &KzCharacterController::ResetController)
       .Operation("FireRangedAttack", &KzCharacterController::FireRangedAttack);
 }

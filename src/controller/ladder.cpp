@@ -16,7 +16,8 @@ void KzLadder::Describe(Engine::Schema<KzLadder>& schema) {
   schema.Inherit<KzClimbable>()
       .Order(KzOrder::HOLDER)
       .Field("delayedStart", &KzLadder::delayedStart)
-      .Field("m_minTimeOnLadder", &KzLadder::m_minTimeOnLadder);
+      .Field("m_minTimeOnLadder", &KzLadder::m_minTimeOnLadder)
+      .Operation("Ready", &KzLadder::Ready);
 }
 
 void KzLadder::OnLoad(const Engine::Node& where, Engine::Reader&) {

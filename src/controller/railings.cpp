@@ -18,7 +18,8 @@ void KzRailings::Describe(Engine::Schema<KzRailings>& schema) {
   schema.Inherit<KzClimbable>()
       .Order(KzOrder::HOLDER)
       .Field("bornReady", &KzRailings::bornReady)
-      .Field("m_maxMoveTolerance", &KzRailings::m_maxMoveTolerance);
+      .Field("m_maxMoveTolerance", &KzRailings::m_maxMoveTolerance)
+      .Operation("Ready", &KzRailings::Ready);
 }
 
 void KzRailings::OnStart() {

@@ -5,16 +5,27 @@
 
 namespace Vantor {
 
+void Clock::Describe(Engine::Schema<Clock>& schema) {
+  schema.Field("introTimer", &Clock::introSeconds, Engine::NotNegative())
+      .Field("timer", &Clock::mainSeconds, Engine::NotNegative())
+      .Field("countdownTimer", &Clock::countdownSeconds, Engine::NotNegative())
+      .Operation("Begin", &Clock::Begin)
+      .Operation("Stop", &Clock::Stop)
+      .Operation("StartCountdown", &Clock::StartCountdown)
+      .Operation("AddTime", &Clock::AddTime)
+      .Operation("ResetCountdown", &Clock::ResetCountdown);
+}
+
 void Clock::Begin() {
   Game().SetCheckpointClock();
   stopped = false;
 }
 
 void Clock::Rewind() {
-  introTimer = lastIntroTick = INTRO_SECONDS;
-  timer = MAIN_SECONDS;
-  countdownTimer = COUNTDOWN_SECONDS;
-  lastTick = COUNTDOWN_SECONDS + 1;
+  introTimer = lastIntroTick = introSeconds;
+  timer = mainSeconds;
+  countdownTimer = countdownSeconds;
+  lastTick = countdownSeconds + 1;
   stopped = true;
 }
 

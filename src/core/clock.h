@@ -9,6 +9,8 @@ enum class CountdownTypes { GameTimeExpired, TotalTimeExpired };
 // The level clock, which counts down an intro, a main timer and a final countdown, one after the other.
 class Clock final : public Engine::Component {
  public:
+  static void Describe(Engine::Schema<Clock>& schema);
+
   void Begin();
   void Stop() { stopped = true; }
   // Stopped, with all three phases to come.
@@ -24,25 +26,21 @@ class Clock final : public Engine::Component {
   bool Click();
 
   void AddTime(float seconds) { timer += seconds; }
-  bool CountingDown() const { return countdownTimer < COUNTDOWN_SECONDS; }
-  void ResetCountdown() { countdownTimer = lastTick = COUNTDOWN_SECONDS; }
+  bool CountingDown() const { return countdownTimer < countdownSeconds; }
+  void ResetCountdown() { countdownTimer = lastTick = countdownSeconds; }
 
-  float introTimer = INTRO_SECONDS;
-  float timer = MAIN_SECONDS;
-  float countdownTimer = COUNTDOWN_SECONDS;
+  // The seconds left of each phase.
+  float introTimer = 0, timer = 0, countdownTimer = 0;
   // Multiplies the frame time. The time keeper sets it.
   float factor = 1;
   bool stopped = true;
 
  private:
-  static constexpr float INTRO_SECONDS = 5;
-  static constexpr float MAIN_SECONDS = 30;
-  static constexpr float COUNTDOWN_SECONDS = 6;
-
+  void OnWake() override { Rewind(); }
   void OnUpdate() override;
 
-  float lastIntroTick = INTRO_SECONDS;
-  float lastTick = COUNTDOWN_SECONDS + 1;
+  float introSeconds = 5, mainSeconds = 30, countdownSeconds = 6;
+  float lastIntroTick = 0, lastTick = 0;
 };
 
 // A trigger area that stops the level clock.

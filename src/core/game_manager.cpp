@@ -42,6 +42,12 @@ constexpr float QUITTING_TIME_SCALE = 3;
 constexpr const char* CAPTURE_FOLDER = "CaptureOutput";
 constexpr int CAPTURE_RATE = 30;
 
+// Opens the save, unless a record has already asked for it.
+void SetDB() { Models::Base::DB(); }
+
+// For scenes to call on a lost run. It has nothing to add: the runner records his own failure as he dies.
+void FailLevel() {}
+
 void RegisterCamera(KzCamera& followCamera) {
   Game().kzCam = followCamera;
   Game().camera = followCamera.Get<Engine::Camera>();
@@ -50,10 +56,48 @@ void RegisterCamera(KzCamera& followCamera) {
 }  // namespace
 
 void GameManager::Describe(Engine::Schema<GameManager>& schema) {
-  schema.Order(-100)
-      .Operation("FinishLoad", &GameManager::FinishLoad)
-      .Operation("LoadMainMenu", &GameManager::LoadMainMenu)
-      .Operation("Quit", &GameManager::Quit);
+  using Self = GameManager;
+  schema.Order(-100).Operation("SetDB", &SetDB).Operation("FailLevel", &FailLevel);
+  // Scenes and the level's flow.
+  schema.Operation("Restart", &Self::Restart)
+      .Operation("ReloadPlayer", &Self::ReloadPlayer)
+      .Operation("SetLevelToTutorial", &Self::SetLevelToTutorial)
+      .Operation("FinishLoad", &Self::FinishLoad)
+      .Operation("Begin", &Self::Begin)
+      .Operation("Earthquake", &Self::Earthquake)
+      .Operation("ClearCheckpoint", &Self::ClearCheckpoint)
+      .Operation("ResetCheckpoint", &Self::ResetCheckpoint)
+      .Operation("SetCheckpointClock", &Self::SetCheckpointClock)
+      .Operation("SkipLevel", &Self::SkipLevel)
+      .Operation("EndLevel", &Self::EndLevel)
+      .Operation("EndGame", &Self::EndGame)
+      .Operation("LoadMenu", &Self::LoadMenu)
+      .Operation("LoadMainMenu", &Self::LoadMainMenu)
+      .Operation("Quit", &Self::Quit);
+  // What is seen and heard.
+  schema.Operation("DeathPanel", &Self::DeathPanel)
+      .Operation("AbilityPanel", &Self::AbilityPanel)
+      .Operation("HideAbilityPanel", &Self::HideAbilityPanel)
+      .Operation("ShowLoading", &Self::ShowLoading)
+      .Operation("ShowLoadingNow", &Self::ShowLoadingNow)
+      .Operation("HideLoading", &Self::HideLoading)
+      .Operation("ShowHud", &Self::ShowHud)
+      .Operation("ShowPercentages", &Self::ShowPercentages)
+      .Operation("HidePlayer", &Self::HidePlayer)
+      .Operation("ColorizePlayer", &Self::ColorizePlayer)
+      .Operation("TutorialOn", &Self::TutorialOn)
+      .Operation("TutorialOff", &Self::TutorialOff)
+      .Operation("PlaySound", &Self::PlaySound)
+      .Operation("StopSound", &Self::StopSound)
+      .Operation("PlayMusic", &Self::PlayMusic)
+      .Operation("StopMusic", &Self::StopMusic);
+  // The web account and the game service.
+  schema.Operation("DisplayFacebook", &Self::DisplayFacebook)
+      .Operation("HideFacebook", &Self::HideFacebook)
+      .Operation("ProcessAuthentication", &Self::ProcessAuthentication)
+      .Operation("GoToGameCenter", &Self::GoToGameCenter)
+      .Operation("UpdateGameCenter", &Self::UpdateGameCenter)
+      .Operation("ReportLeaderboards", &Self::ReportLeaderboards);
 }
 
 GameManager& GameManager::Instance() {
@@ -76,7 +120,7 @@ void GameManager::OnWake() {
   clock = Get<Clock>();
   Engine::Use<KzCameraHooks>() = {.onWake = RegisterCamera, .findPlayer = [] { return Game().player; }};
   Models::Host::Bind(*this);
-  ReloadPlayer();
+  Restart();
   Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [self = instance] {
     if (self) self->OnSceneLoaded();
   });
@@ -104,7 +148,10 @@ void GameManager::CaptureFrame() {
   Engine::Use<Engine::Screenshots>().Save(fmt::format("{}/shot_{:04}.png", CAPTURE_FOLDER, captureNumber++));
 }
 
-void GameManager::Restart() { ReloadPlayer(); }
+void GameManager::Restart() {
+  SetDB();
+  ReloadPlayer();
+}
 
 void GameManager::ReloadPlayer() {
   currentPlayer = Models::Player::Load();

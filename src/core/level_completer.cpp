@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/set_shown.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/screens.h"
 #include "engine/ui/text.h"
@@ -22,10 +23,6 @@ void Write(Engine::Ref<Engine::Text> label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-void Reveal(Engine::Ref<Engine::SceneObject> object) {
-  if (object) object->SetActive(true);
-}
-
 }  // namespace
 
 void LevelCompleter::Describe(Engine::Schema<LevelCompleter>& schema) {
@@ -34,6 +31,9 @@ void LevelCompleter::Describe(Engine::Schema<LevelCompleter>& schema) {
       .Field("achievements", &LevelCompleter::achievements)
       .Field("fastestTime", &LevelCompleter::fastestTime)
       .Field("highestScore", &LevelCompleter::highestScore)
+      .Operation("UpdateTotalsNow", &LevelCompleter::UpdateTotalsNow)
+      .Operation("KickstartMainMenu", &LevelCompleter::KickstartMainMenu)
+      .Operation("ShowEndOfWorld", &LevelCompleter::ShowEndOfWorld)
       .Operation("NextLevel", &LevelCompleter::NextLevel)
       .Operation("GotoDiscography", &LevelCompleter::GotoDiscography)
       .Operation("Show1980WorldEnd", &LevelCompleter::ShowWorldEnd<80>)
@@ -63,17 +63,21 @@ void LevelCompleter::Begin() {
 void LevelCompleter::UpdateTotals(const Models::Level& level, bool saved) {
   Write(levelName, level.name);
   Write(levelNameToo, level.name);
-  Write(score, std::to_string(level.score));
-  Write(items, std::to_string(Game().itemsCollected.size()));
+  UpdateTotalsNow();
   if (!level.Minigame()) {
     Write(gold, fmt::format("{}/{}", std::min(level.gold_collected, level.gold_total), level.gold_total));
   }
-  Reveal(revealThis);
+  Engine::SetShown(revealThis, true);
   if (!saved) return;
 
-  if (level.score >= level.high_score) Reveal(highestScore);
-  if (IsBestTime(level)) Reveal(fastestTime);
+  if (level.score >= level.high_score) Engine::SetShown(highestScore, true);
+  if (IsBestTime(level)) Engine::SetShown(fastestTime, true);
   if (achievements) achievements->Get<Discography::AllAchievements>()->SetAchievements();
+}
+
+void LevelCompleter::UpdateTotalsNow() {
+  Write(score, std::to_string(Game().currentLevel.score));
+  Write(items, std::to_string(Game().itemsCollected.size()));
 }
 
 bool LevelCompleter::IsBestTime(const Models::Level& level) const {
@@ -138,9 +142,7 @@ void LevelCompleter::ShowEndOfWorld(int shortYear) {
 }
 
 void LevelCompleter::KickstartMainMenu() {
-  for (const auto& object : objectsToHide) {
-    if (object) object->SetActive(false);
-  }
+  Engine::SetShown(objectsToHide, false);
   Game().ShowLoadingNow();
   Engine::Audio().Play("Movement");
   Run(ShowInventoryShortly());

@@ -24,6 +24,8 @@ class LevelCompleter final : public Engine::Component {
   void Begin();
   // `level` still holds the bests from before the run. A run that was not saved sets no record.
   void UpdateTotals(const Models::Level& level, bool saved);
+  // Writes the score and the item count alone.
+  void UpdateTotalsNow();
 
   void NextLevel();
   void GotoDiscography();

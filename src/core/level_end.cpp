@@ -94,6 +94,8 @@ void GameManager::EndLevel(bool freeze) {
   if (timer) timer->Stop();
   if (playerScript && playerScript->shielded) currentLevel.AddScore(SHIELD_POINTS);
 
+  // Or playing the level again from its panel would start at the last checkpoint.
+  ClearCheckpoint();
   const bool saved = End();
   if (!ShowPanel(Panels::LEVEL_END, -1)) return;
   if (const auto completer = currentPanel->Get<LevelCompleter>())

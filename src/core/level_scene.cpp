@@ -49,7 +49,11 @@ void LoadScene::Restart() {
   Engine::Screens().SendEvent(Events::GotoScene(levelNumber));
 }
 
-void Level::Describe(Engine::Schema<Level>& schema) { schema.Field("groundPoints", &Level::groundPoints); }
+void Level::Describe(Engine::Schema<Level>& schema) {
+  schema.Field("groundPoints", &Level::groundPoints)
+      .Operation("Begin", &Level::Begin)
+      .Operation("End", &Level::End);
+}
 
 void Level::OnWake() {
   Vantor::Game().levelBuilder = this;

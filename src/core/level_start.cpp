@@ -10,6 +10,7 @@
 #include "engine/ui/screens.h"
 #include "level/boss/noid.h"
 #include "player/player.h"
+#include "ui/collection/summary.h"
 #include "ui/play_time.h"
 #include "ui/text_writer.h"
 
@@ -35,6 +36,7 @@ void GameManager::Begin() {
   UpdateCounts();
   if (simplePlayer) simplePlayer->Freeze();
   if (noid) noid->ResetVehicle();
+  if (const auto summary = IsMainMenu() ? LES() : nullptr) summary->Clear();
   if (playerScript) playerScript->SetCapabilities(currentLevel.number);
   if (lastCheckpoint) lastCheckpoint->Reset();
   PlayMusic();

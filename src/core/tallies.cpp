@@ -7,7 +7,6 @@ namespace Vantor {
 namespace {
 
 constexpr int POINTS_PER_BONUS = 6;
-constexpr int SECONDS_PER_BONUS = 3;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ void Score::Add(int points) {
   if (subScore < POINTS_PER_BONUS) return;
 
   Clock& clock = *Game().clock;
-  clock.AddTime(subScore / POINTS_PER_BONUS * SECONDS_PER_BONUS);
+  clock.AddTime(subScore / POINTS_PER_BONUS * multiplier);
   subScore %= POINTS_PER_BONUS;
   if (clock.CountingDown()) clock.ResetCountdown();
 }
@@ -39,9 +38,14 @@ int Counter::Count(CounterType type) const {
   return count;
 }
 
+void Times::Initialize(const std::string& start, const std::string& end, float clockTime, float counterTime,
+                       int counters) {
+  *this = {start, end, clockTime, counterTime, counters};
+}
+
 void Times::Begin() {
   const std::string now = Models::Base::Now();
-  *this = {.realWorldStart = now, .realWorldEnd = now};
+  Initialize(now, now, 0, 0, 0);
 }
 
 void Times::End(float counterTime, int counters, std::optional<float> clockTime) {

@@ -10,6 +10,9 @@ namespace Vantor {
 // A score that buys time: every few points add seconds to the level clock.
 class Score final : public Engine::Component {
  public:
+  static void Describe(Engine::Schema<Score>& schema) {
+    schema.Field("multiplier", &Score::multiplier).Operation("Add", &Score::Add);
+  }
   static Score& Instance();
 
   void Add(int points);
@@ -17,6 +20,7 @@ class Score final : public Engine::Component {
   int score = 0;
 
  private:
+  int multiplier = 3;  // Seconds for each bonus.
   int subScore = 0;
 };
 
@@ -40,6 +44,8 @@ class Counter final : public Engine::Component {
 
 // A stretch of play: when it was, and how much of the clock and of the counters it used.
 struct Times {
+  void Initialize(const std::string& start, const std::string& end, float clockTime, float counterTime,
+                  int counters);
   void Begin();
   // Without a clock time, adds the time since the scene loaded.
   void End(float counterTime, int counters, std::optional<float> clockTime = {});

@@ -15,6 +15,17 @@ void SetFactors(float timeScale, float clockFactor) {
 
 }  // namespace
 
+void TimeKeeper::Describe(Engine::Schema<TimeKeeper>& schema) {
+  schema.Operation("Normal", &TimeKeeper::Normal)
+      .Operation("Slow", &TimeKeeper::Slow)
+      .Operation("Fast", &TimeKeeper::Fast)
+      .Operation("Reverse", &TimeKeeper::Reverse)
+      .Operation("Pause", &TimeKeeper::Pause)
+      .Operation("Freeze", &TimeKeeper::Freeze)
+      .Operation("AlmostFreeze", &TimeKeeper::AlmostFreeze)
+      .Operation("Resume", &TimeKeeper::Resume);
+}
+
 TimeKeeper& TimeKeeper::Instance() { return *Game().Get<TimeKeeper>(); }
 
 void TimeKeeper::Normal() { SetMode(Timescales::Normal, 1, 1); }

@@ -12,6 +12,7 @@ class TimeKeeper final : public Engine::Component {
   // The time scale of an almost frozen game.
   static constexpr float FREEZE_FACTOR = 0.00001f;
 
+  static void Describe(Engine::Schema<TimeKeeper>& schema);
   static TimeKeeper& Instance();
 
   // The speed modes.

@@ -47,7 +47,6 @@ void Player::Describe(Engine::Schema<Player>& schema) {
       .Field("tutorialMode", &Player::tutorialMode);
 
   using Action = std::pair<std::string_view, void (Player::*)()>;
-  schema.Operation("Spawn", &Player::Spawn).Operation("ClearProgress", &Player::ClearProgress);
   for (const auto& [name, action] : std::initializer_list<Action>{
            {"Jump", &Player::Jump},
            {"Slide", &Player::Slide},
@@ -83,6 +82,9 @@ void Player::Describe(Engine::Schema<Player>& schema) {
     schema.Operation(name, action);
   }
   schema.Operation("StopRunning", &Player::StopRunning)
+      .Operation("Unduck", &Player::Unduck)
+      .Operation("SetSpeed", &Player::SetSpeed)
+      .Operation("ClearProgress", &Player::ClearProgress)
       .Operation("BounceOff", &Player::BounceOff)
       .Operation("DoDash", &Player::DoDash)
       .Operation("PlayAnim", &Player::PlayAnim);

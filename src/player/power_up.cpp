@@ -78,7 +78,8 @@ void PowerUp::Describe(Engine::Schema<PowerUp>& schema) {
       .Field("groundRadius", &PowerUp::groundRadius)
       .Field("reward", &PowerUp::reward)
       .Field("isStatic", &PowerUp::isStatic)
-      .Operation("Begin", &PowerUp::Begin);
+      .Operation("Begin", &PowerUp::Begin)
+      .Operation("End", &PowerUp::End);
 }
 
 void PowerUp::OnWake() {

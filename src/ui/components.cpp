@@ -33,6 +33,7 @@ void RegisterUiComponents(Engine::Registry& registry) {
   RegisterHudCounters(registry);
   RegisterLeaderboard(registry);
   RegisterMenuHelpers(registry);
+  RegisterOneTimePrompts(registry);
   RegisterProfileTabs(registry);
   RegisterPlayButtons(registry);
   RegisterSettingsControls(registry);

@@ -13,6 +13,7 @@ void RegisterHost(Engine::Registry& registry);
 void RegisterHudCounters(Engine::Registry& registry);
 void RegisterLeaderboard(Engine::Registry& registry);
 void RegisterMenuHelpers(Engine::Registry& registry);
+void RegisterOneTimePrompts(Engine::Registry& registry);
 void RegisterProfileTabs(Engine::Registry& registry);
 void RegisterPlayButtons(Engine::Registry& registry);
 void RegisterSettingsControls(Engine::Registry& registry);

@@ -22,6 +22,8 @@ constexpr float POWER_UP_SECONDS = 10;
 constexpr float TURBO_FACTOR = 2.2f;
 constexpr float ABILITY_PANEL_SECONDS = 5;
 
+void Ignore() {}
+
 bool IsLevel(int number) { return number >= 1 && number <= LAST_LEVEL; }
 
 // Whether the game has its handler already; there is only ever one.
@@ -45,6 +47,9 @@ void MenuHandler::Describe(Engine::Schema<MenuHandler>& schema) {
       .Operation("FinishLoadingLevel", &MenuHandler::FinishLoadingLevel)
       .Operation("SetMasterVolume", &MenuHandler::SetMasterVolume)
       .Operation("SetMusicVolume", &MenuHandler::SetMusicVolume)
+      .Operation("ReallyStart", &MenuHandler::ReallyStart)
+      .Operation("ShowNewInventory", &MenuHandler::ShowNewInventory)
+      .Operation("HideAllYears", &MenuHandler::HideAllYears)
       .Operation("GotoMainMenu", &MenuHandler::GotoMainMenu)
       .Operation("ShowYear", &MenuHandler::ShowYear)
       .Operation("ShowYearInventory", &MenuHandler::ShowYearInventory)
@@ -52,6 +57,8 @@ void MenuHandler::Describe(Engine::Schema<MenuHandler>& schema) {
       .Operation("ShowDifficultySettings", &MenuHandler::ShowDifficultySettings)
       .Operation("ShowSoundSettings", &MenuHandler::ShowSoundSettings)
       .Operation("ShowMusicSettings", &MenuHandler::ShowMusicSettings);
+  // Buttons may name these, and nothing follows from them.
+  for (const char* name : {"GotoGameCenter", "PlayNext"}) schema.Operation(name, &Ignore);
 }
 
 void MenuHandler::OnWake() {

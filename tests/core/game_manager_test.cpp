@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "core/tallies.h"
 #include "core/time_keeper.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
@@ -141,4 +142,30 @@ TEST_F(StartUpTest, OnlyTheFirstStartShowsTheIntroAndThereIsOneManager) {
     EXPECT_EQ(Engine::Scenes().SceneName(), scene);
     EXPECT_EQ(Engine::Scenes().FindAll<Vantor::GameManager>().size(), 1);
   }
+}
+
+TEST_F(GameManagerTest, AScenesOwnWiringReachesTheManagerItsClocksAndTheRunnersColours) {
+  Play(R"(
+    - at: [600, 0]
+      BoxCollider: {size: [50, 500], trigger: true}
+      Builder::PlayerContact:
+        onTouch:
+          - {on: GameManager, call: ColorizePlayer, with: "#ff0000"}
+          - {on: GameManager, call: StartCountdown, with: 50}
+          - {on: GameManager, call: Slow})");
+  RunTo(650);
+  EXPECT_EQ(The<Engine::SpriteRenderer>("Torso").color, (Engine::Color{1, 0, 0, 1}));
+  EXPECT_NEAR(Manager().clock->countdownTimer, 50, 1);
+  EXPECT_EQ(Engine::Time().Scale(), 0.5f);
+}
+
+TEST_F(GameManagerTest, FinishingALoadTakesTheLoadingScreenAwayAndSpawnsTheRunner) {
+  Play();
+  Runner().StopRunning(true);
+  Manager().ShowLoadingNow();
+  Manager().FinishLoad();
+  RunSeconds(0.6f);
+  EXPECT_FALSE(Manager().loadingScreen->Active());
+  EXPECT_FALSE(Runner().Controlled());
+  RunTo(600);
 }

@@ -129,3 +129,12 @@ TEST_F(LevelEndTest, AMinigameLeadsToTheNextYearOnlyTheFirstTime) {
   Panel().NextFromMiniGame(1981);
   EXPECT_TRUE(Models::Player::Load().Screen(Models::NextScreen::MainMenu82));
 }
+
+TEST_F(LevelEndTest, AReplayStartsFromTheBeginningAndNotFromTheLastCheckpoint) {
+  Play("[{use: checkpoint, at: [600, 0]}, {use: finish, at: [1200, 0]}]");
+  AwaitPanel();
+  SendEvent(Events::GotoScene(1));
+  RunFrames(1);
+  AwaitSpawn();
+  EXPECT_LT(X(), 100);
+}

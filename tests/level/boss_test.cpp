@@ -1,4 +1,5 @@
 #include "level/boss/noid.h"
+#include "level/platforms/bounce.h"
 #include "support/level_test.h"
 
 namespace {
@@ -74,6 +75,14 @@ TEST_F(BossTest, TheSwingTakesFourHitsAndDiesAndPaysOnce) {
   }
   EXPECT_TRUE(Shown("Finish"));
   EXPECT_EQ(Score(), 4 * 100 + 600);
+}
+
+TEST_F(BossTest, AShipThatSkipsItsEntranceStillStopsBobbingToLeave) {
+  Stage(
+      "{use: baron-ship, override: {Airspace/Vehicle/Noid: {Builder::Bounce: {}}}},"
+      " {use: baron-cue, at: [300, 0], does: SpaceshipOut}");
+  RunTo(400);
+  EXPECT_FALSE(The<Builder::Bounce>("Noid").Enabled());
 }
 
 }  // namespace

@@ -84,4 +84,17 @@ TEST_F(Effects, AnOnslaughtSendsOneWaveAtATimeAndEnds) {
   EXPECT_THAT(waves, testing::MatchesRegex(R"(\.(L\.)+(H\.)+)"));
 }
 
+TEST_F(Effects, EndlessSceneryIgnoresASegmentThatLeavesOutOfTurnOrIsNotInItsRow) {
+  const std::string segments =
+      "children: [{name: Long, Vantor::ViewObject: {viewEnd: Far}, children: [{name: Far, at: [5000, 200]}]},"
+      " {name: Short, Vantor::ViewObject: {viewEnd: Near}, children: [{name: Near, at: [500, 200]}]}]";
+  for (const auto& [row, longX] : {std::pair{"[]", 0.0f}, {"[Long, Short]", 500.0f}}) {
+    Play(fmt::format("[{{Vantor::ViewObjectManager: {{viewObjects: {}, stopPoint: 9000}}, {}}}]", row,
+                     segments));
+    RunTo(6200);
+    EXPECT_EQ(Object("Short").Position().x, 0) << row;
+    EXPECT_EQ(Object("Long").Position().x, longX) << row;
+  }
+}
+
 }  // namespace

@@ -130,4 +130,24 @@ TEST_F(Movers, AGroundFollowerTakesEachPointOnceHoweverManyThereAre) {
   EXPECT_EQ(Object("Rider").Position().y, 110);
 }
 
+TEST_F(Movers, ADriveWaitsBetweenRunsAndJumpsOrDrivesBack) {
+  for (const auto& [back, resting, later] : {std::tuple{false, 0, 250}, {true, 500, 250}}) {
+    Load(fmt::format("[{{name: Car, Vantor::Drive: {{stopPoint: 500, restartPause: 2, backAndForth: {}}}}}]",
+                     back));
+    RunSeconds(2);
+    EXPECT_NEAR(Object("Car").Position().x, resting, 10);
+    RunSeconds(1.55f);
+    EXPECT_NEAR(Object("Car").Position().x, later, 30);
+  }
+}
+
+TEST_F(Movers, ValuesThatWouldDivideByZeroAreRefused) {
+  for (const std::string component :
+       {"Builder::JumpAround: {step: [0, 5]}", "Builder::TriangleMovement: {lowPoint: [-5, 0]}",
+        "Vantor::Darkness: {}", "Builder::Fade: {duration: 0}", "Vantor::SpriteNoise: {pixWidth: 0}"}) {
+    Load("[{SpriteRenderer: {}, " + component + "}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: expected"))) << component;
+  }
+}
+
 }  // namespace

@@ -39,5 +39,14 @@ TEST_F(CultureItemTest, TheTimeTextIsIso8601) {
               testing::MatchesRegex(R"([0-9]{4}(-[0-9]{2}){2}T[0-9:]{8}\.[0-9]{7}[-+][0-9]{2}:[0-9]{2})"));
 }
 
+TEST_F(CultureItemTest, APickUpTimeKeepsAllItsSixtyFourBits) {
+  const std::int64_t before = Base::NowInTicks();
+  run.TakeGold(Formats::VHS);
+  ASSERT_TRUE(run.Finish());
+  EXPECT_GT(before, 600'000'000'000'000'000);
+  EXPECT_THAT(CultureItem::PlayerItems().at(0).pick_up_time,
+              testing::AllOf(testing::Ge(before), testing::Le(Base::NowInTicks())));
+}
+
 }  // namespace
 }  // namespace Models

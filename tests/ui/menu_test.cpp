@@ -181,4 +181,13 @@ TEST_F(MenuTest, EventsThatNameNoLevelAreIgnored) {
   EXPECT_EQ(Manager().deathCount, 2);
 }
 
+TEST_F(MenuTest, TheSoundPagesDoNotTakeThePlaceOfTheYear) {
+  OpenMenu();
+  SendEvent("1982");
+  for (const char* page : {"ShowSoundSettings", "ShowMusicSettings"}) {
+    Object("PersistentObject").Send(page);
+    EXPECT_EQ(Manager().currentWorld, "1982") << page;
+  }
+}
+
 }  // namespace

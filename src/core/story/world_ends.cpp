@@ -107,8 +107,8 @@ class WorldEnd final : public Engine::Component {
 
   // It cannot be skipped the first time.
   Engine::Routine Success() {
-    const bool seen = Engine::Prefs().GetInt(WATCHED) != 0;
-    Engine::Prefs().SetInt(WATCHED, 1);
+    const bool seen = Engine::Prefs().GetInt(Prefs::WATCHED_SUCCESS) != 0;
+    Engine::Prefs().SetInt(Prefs::WATCHED_SUCCESS, 1);
     return Screen("succeed.mp4", seen, success);
   }
   Engine::Routine Failure() { return Screen("fail.mp4", false, failure); }
@@ -119,8 +119,6 @@ class WorldEnd final : public Engine::Component {
   }
 
  private:
-  static constexpr const char* WATCHED = "watched_success";
-
   void OnStart() override {
     Game().camera = Object().GetInParents<Engine::Camera>();
     Run(Success());

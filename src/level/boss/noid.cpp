@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/set_shown.h"
 #include "level/enemy.h"
 #include "level/platforms/bounce.h"
 
@@ -46,7 +47,7 @@ void Noid::OnEnable() {
 void Noid::ResetVehicle() {
   vehicleMoving = false;
   Clear();
-  for (const ObjectRef& part : {smoke, laser, fire}) ShowPart(part, false);
+  for (const ObjectRef& part : {smoke, laser, fire}) Engine::SetShown(part, false);
   Place(startPosition);
 }
 

@@ -56,6 +56,7 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   void CruiseOut();
   Routine BackIn(float delay);
   Routine LaserIn(float delay);
+  Routine ShootLong(float delay) { return LaserIn(delay); }  // The helicopter's laser.
   Routine FireIn(float delay);
   Routine SlamBreaks();
   Routine LaughIn(float delay);
@@ -85,10 +86,5 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   float speed = 0;
   bool vehicleMoving = false;
 };
-
-// An optional part that is absent is skipped.
-inline void ShowPart(Engine::Ref<Engine::SceneObject> part, bool shown) {
-  if (part) part->SetActive(shown);
-}
 
 }  // namespace Builder

@@ -8,6 +8,7 @@
 #include "engine/effects/camera_shake.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/set_shown.h"
 #include "level/boss/components.h"
 #include "level/boss/noid.h"
 #include "level/hazards/projectiles.h"
@@ -57,9 +58,9 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
   Engine::Routine Fire() {
     Audio().Play("NoidPowerUp");
     co_await Engine::Seconds(0.5f);
-    ShowPart(laser, true);
+    Engine::SetShown(laser, true);
     co_await Engine::Seconds(0.5f);
-    ShowPart(laser, false);
+    Engine::SetShown(laser, false);
   }
 
   void Stomp() { Tread(Engine::Shake::Stomp); }

@@ -1,6 +1,7 @@
 // The villain's choreography.
 
 #include "engine/audio/audio.h"
+#include "engine/scene/set_shown.h"
 #include "level/boss/noid.h"
 #include "level/hazards/projectiles.h"
 
@@ -95,34 +96,34 @@ Routine Noid::LaserIn(float delay) {
   co_await Seconds(delay);
   Audio().Play("NoidPowerUp");
   Animate("Attack");
-  ShowPart(blueClue, true);
+  Engine::SetShown(blueClue, true);
   co_await Seconds(WARNING_SECONDS);
-  ShowPart(laser, true);
-  ShowPart(blueClue, false);
+  Engine::SetShown(laser, true);
+  Engine::SetShown(blueClue, false);
   co_await Seconds(0.75f);
-  ShowPart(laser, false);
+  Engine::SetShown(laser, false);
 }
 
 Routine Noid::FireIn(float delay) {
   co_await Seconds(delay);
   Animate("Taunt");
-  ShowPart(pinkClue, true);
+  Engine::SetShown(pinkClue, true);
   co_await Seconds(WARNING_SECONDS);
-  ShowPart(pinkClue, false);
+  Engine::SetShown(pinkClue, false);
   Audio().Play("Brakes");
-  ShowPart(fire, true);
+  Engine::SetShown(fire, true);
   co_await Seconds(0.75f);
-  ShowPart(fire, false);
+  Engine::SetShown(fire, false);
 }
 
 Routine Noid::SlamBreaks() {
   Animate("Taunt");
   Audio().Play("Brakes");
-  ShowPart(blueClue, true);
+  Engine::SetShown(blueClue, true);
   co_await Seconds(0.5f);
-  ShowPart(smoke, true);
+  Engine::SetShown(smoke, true);
   co_await Seconds(0.15f);
-  ShowPart(blueClue, false);
+  Engine::SetShown(blueClue, false);
   FreshMove(W, startPosition.x, reallyFastSpeed);
 }
 
@@ -167,13 +168,13 @@ Routine Noid::HoverIn(float delay) {
 
 Routine Noid::Chopper1(float delay) {
   co_await Seconds(delay);
-  Run(LaserIn(0));
+  Run(ShootLong(0));
   co_await Seconds(2.5f);
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
   FreshMove(S, HOVER_LOW, fastSpeed);
   Run(Shoot(2));
-  co_await LaserIn(4);
+  co_await ShootLong(4);
 }
 
 Routine Noid::Chopper2(float delay) {
@@ -248,8 +249,8 @@ void Noid::SpaceshipOut() {
 
 Routine Noid::SpaceshipBackIn() {
   SetBobbing(false);
-  ShowPart(cockpit, false);
-  ShowPart(lights, false);
+  Engine::SetShown(cockpit, false);
+  Engine::SetShown(lights, false);
   Audio().Play("BossEnter");
   Move(E, SHIP_AHEAD, fastSpeed);
   co_await Seconds(1.5f);
@@ -285,20 +286,20 @@ Routine Noid::SpaceshipBackIn() {
 }
 
 Routine Noid::PeekAndShoot() {
-  ShowPart(cockpit, true);
+  Engine::SetShown(cockpit, true);
   co_await Seconds(0.5f);
-  ShowPart(cockpit, false);
+  Engine::SetShown(cockpit, false);
   Run(Shoot(1));
 }
 
 Routine Noid::Beam() {
-  ShowPart(lights, true);
+  Engine::SetShown(lights, true);
   Audio().Play("NoidPowerUp");
   co_await Seconds(WARNING_SECONDS);
-  ShowPart(laser, true);
+  Engine::SetShown(laser, true);
   co_await Seconds(0.5f);
-  ShowPart(lights, false);
-  ShowPart(laser, false);
+  Engine::SetShown(lights, false);
+  Engine::SetShown(laser, false);
 }
 
 }  // namespace Builder

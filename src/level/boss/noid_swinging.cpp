@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/set_shown.h"
 #include "level/boss/components.h"
 #include "level/boss/noid.h"
 #include "player/player.h"
@@ -94,7 +95,7 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
     anim->SetTrigger("Die");
     Audio().Play("Turbo");
     co_await Engine::Seconds(3);
-    ShowPart(endPoint, true);
+    Engine::SetShown(endPoint, true);
     Audio().Play("Open");
     Game().currentLevel.AddScore(DEATH_POINTS);
     Object().Destroy(3);

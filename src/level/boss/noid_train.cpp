@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/set_shown.h"
 #include "level/boss/components.h"
 #include "level/boss/noid.h"
 #include "level/movers/local_movement.h"
@@ -26,12 +27,12 @@ class NoidTrain final : public Base {
   Engine::Routine Fire() {
     Engine::Audio().Play("NoidPowerUp");
     co_await Seconds(0.6f);
-    ShowPart(laser, true);
+    Engine::SetShown(laser, true);
     co_await Seconds(0.5f);
-    ShowPart(laser, false);
+    Engine::SetShown(laser, false);
   }
 
-  void Drop() { ShowPart(drip, true); }
+  void Drop() { Engine::SetShown(drip, true); }
 
  private:
   static constexpr float TRAVEL_SPEED = 200;

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/set_shown.h"
 #include "level/base.h"
 #include "level/cycles/components.h"
 #include "level/zones/player_zone.h"
@@ -25,7 +26,7 @@ void ChildCycler::OnStart() {
 }
 
 void ChildCycler::HideAll() const {
-  for (const auto& child : children) SetShown(child, false);
+  for (const auto& child : children) Engine::SetShown(child, false);
 }
 
 bool ChildCycler::Due() {
@@ -41,7 +42,7 @@ bool ChildCycler::Step(bool keepEarlier, float seconds) {
     return false;
   }
   index = std::max(index, 0);
-  SetShown(children[index], true);
+  Engine::SetShown(children[index], true);
   index = (index + 1) % static_cast<int>(children.size());
   return true;
 }
@@ -89,7 +90,7 @@ class RepeatingItem final : public Engine::Component {
   }
 
   void SetChild(int count) {
-    for (int i = 0; i < count; ++i) SetShown(Object().Child(i), true);
+    for (int i = 0; i < count; ++i) Engine::SetShown(Object().Child(i), true);
   }
 
  private:
@@ -126,7 +127,7 @@ class Gates final : public Base {
     if (timesLeft.back() <= 0) timesLeft = times;
     if (std::exchange(shown, due) == due) return;
 
-    for (size_t i = 0; i < groups.size(); ++i) SetShown(groups[i], i == due);
+    for (size_t i = 0; i < groups.size(); ++i) Engine::SetShown(groups[i], i == due);
     if (due < groups.size()) PlayIfInView(sound);
   }
 

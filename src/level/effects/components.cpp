@@ -9,6 +9,7 @@ void RegisterEffectComponents(Engine::Registry& registry) {
   registry.Add<Builder::Fade>("Builder::Fade");
   RegisterFlashes(registry);
   RegisterShowHide(registry);
+  RegisterSorting(registry);
   RegisterSoundTriggers(registry);
   RegisterVisuals(registry);
 }

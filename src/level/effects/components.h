@@ -9,5 +9,6 @@ void RegisterEffectComponents(Engine::Registry& registry);
 
 void RegisterFlashes(Engine::Registry& registry);
 void RegisterShowHide(Engine::Registry& registry);
+void RegisterSorting(Engine::Registry& registry);
 void RegisterSoundTriggers(Engine::Registry& registry);
 void RegisterVisuals(Engine::Registry& registry);

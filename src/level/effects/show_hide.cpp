@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/set_shown.h"
 #include "engine/ui/text.h"
 #include "level/effects/components.h"
 #include "level/interfaces.h"
@@ -14,12 +15,6 @@ using Engine::Audio;
 namespace {
 
 using ObjectRef = Engine::Ref<Engine::SceneObject>;
-
-void SetAllActive(const std::vector<ObjectRef>& objects, bool active) {
-  for (const ObjectRef& object : objects) {
-    if (object) object->SetActive(active);
-  }
-}
 
 // Every `period` seconds, plays its animation `frequency` times in a row. The animation ends by calling Done.
 class Periodically final : public Engine::Component {
@@ -112,8 +107,8 @@ class ToggleObjects final : public Engine::Component {
 
   void Toggle() {
     if (!sound.empty()) Audio().Play(sound);
-    SetAllActive(off, false);
-    SetAllActive(on, true);
+    Engine::SetShown(off, false);
+    Engine::SetShown(on, true);
   }
 
  private:
@@ -128,7 +123,7 @@ class Enabler final : public Engine::Component, public ISwitchable {
     schema.Field("objs", &Enabler::objs).Operation("DoSwitch", &Enabler::DoSwitch);
   }
 
-  void DoSwitch() override { SetAllActive(objs, true); }
+  void DoSwitch() override { Engine::SetShown(objs, true); }
 
  private:
   std::vector<ObjectRef> objs;

@@ -1,17 +1,13 @@
-// Effects that are neither fades nor flashes.
+// Effects that resize, redress, paint or shatter what an object draws.
 
-#include "core/names.h"
 #include "engine/animation/animator.h"
 #include "engine/content/library.h"
-#include "engine/effects/particle_system.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_explosion.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/effects/components.h"
 
 using Engine::Ref;
-using Engine::SortingLayer;
 using Engine::SpriteRenderer;
 
 namespace {
@@ -41,10 +37,6 @@ class Splash final : public Engine::Component {
     if (const auto anim = Get<Engine::Animator>()) anim->SetTrigger("Splash");
   }
 };
-
-void Sort(Ref<Engine::Renderer> renderer, SortingLayer layer, int order) {
-  if (renderer) std::tie(renderer->sortingLayer, renderer->order) = std::pair(layer, order);
-}
 
 }  // namespace
 
@@ -91,22 +83,6 @@ class Shadow final : public Engine::Component {
   }
 
   bool toggle = false;
-};
-
-// An area that moves a sprite to another sorting layer when the player enters it.
-class SetSortingLayer final : public Engine::Component {
- public:
-  static void Describe(Engine::Schema<SetSortingLayer>& schema) {
-    schema.Field("go", &SetSortingLayer::go).Field("layerName", &SetSortingLayer::layerName);
-  }
-
- private:
-  void OnTriggerEnter(Engine::Collider& other) override {
-    if (go && other.HasTag(Tags::PLAYER)) go->sortingLayer = layerName;
-  }
-
-  Ref<SpriteRenderer> go;
-  SortingLayer layerName = SortingLayer::Default;
 };
 
 }  // namespace
@@ -231,41 +207,6 @@ class Explode3D final : public Engine::Component {
   float timer = 0;
 };
 
-// Sorts the particles beside it when it starts.
-class FixParticleSystem final : public Engine::Component {
- public:
-  static void Describe(Engine::Schema<FixParticleSystem>& schema) {
-    schema.Field("sortingLayerName", &FixParticleSystem::sortingLayerName)
-        .Field("sortingOrder", &FixParticleSystem::sortingOrder);
-  }
-
- private:
-  void OnStart() override { Sort(Get<Engine::ParticleSystem>(), sortingLayerName, sortingOrder); }
-
-  SortingLayer sortingLayerName = SortingLayer::Default;
-  int sortingOrder = 0;
-};
-
-// Sorts what its object draws when it wakes.
-class SetSortingLayer final : public Engine::Component {
- public:
-  static void Describe(Engine::Schema<SetSortingLayer>& schema) {
-    schema.Field("particleSystem", &SetSortingLayer::particleSystem)
-        .Field("layerName", &SetSortingLayer::layerName)
-        .Field("order", &SetSortingLayer::order);
-  }
-
- private:
-  void OnWake() override {
-    Sort(particleSystem ? Ref<Engine::Renderer>(Get<Engine::ParticleSystem>()) : Get<Engine::Renderer>(),
-         layerName, order);
-  }
-
-  bool particleSystem = false;
-  SortingLayer layerName = SortingLayer::Default;
-  int order = 0;
-};
-
 }  // namespace
 }  // namespace Vantor
 
@@ -273,11 +214,8 @@ void RegisterVisuals(Engine::Registry& registry) {
   registry.Add<GettingBigger>("GettingBigger");
   registry.Add<Splash>("Splash");
   registry.Add<Builder::Rescale>("Builder::Rescale");
-  registry.Add<Builder::SetSortingLayer>("Builder::SetSortingLayer");
   registry.Add<Builder::Shadow>("Builder::Shadow");
   registry.Add<Vantor::Explode3D>("Vantor::Explode3D");
-  registry.Add<Vantor::FixParticleSystem>("Vantor::FixParticleSystem");
-  registry.Add<Vantor::SetSortingLayer>("Vantor::SetSortingLayer");
   registry.Add<Vantor::SpriteNoise>("Vantor::SpriteNoise");
   registry.Add<Vantor::SwapSpriteSheet>("Vantor::SwapSpriteSheet");
   registry.Add<Vantor::TimeGrid>("Vantor::TimeGrid");

@@ -26,7 +26,9 @@ class FallingItem final : public Enemy {
         .Field("gameObjectsToHide", &Self::gameObjectsToHide)
         .Field("waitUntilOnScreen", &Self::waitUntilOnScreen)
         .Field("deadly", &Self::deadly)
+        .Operation("Begin", &Self::Begin)
         .Operation("Fall", &Self::Fall)
+        .Operation("Plop", &Self::Plop)
         .Operation("returnHome", &Self::returnHome);
   }
 

@@ -19,6 +19,7 @@ void Bounce::Describe(Engine::Schema<Bounce>& schema) {
       .Field("flingDistance", &Bounce::flingDistance)
       .Field("score", &Bounce::score)
       .Operation("Stop", &Bounce::Stop)
+      .Operation("Unstop", &Bounce::Unstop)
       .Operation("Reset", &Bounce::Reset);
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/set_shown.h"
 #include "level/enemy.h"
 #include "level/scenery/components.h"
 
@@ -20,7 +21,11 @@ class MovingObject final : public Enemy {
         .Field("respawnDelay", &MovingObject::respawnDelay)
         .Field("scrollSpeed", &MovingObject::scrollSpeed)
         .Rule("expected a sprite beside it",
-              [](const MovingObject& self) { return bool(self.Get<Engine::SpriteRenderer>()); });
+              [](const MovingObject& self) { return bool(self.Get<Engine::SpriteRenderer>()); })
+        .Operation("Enable", &MovingObject::Enable)
+        .Operation("Disable", &MovingObject::Disable)
+        .Operation("InitializePosition", &MovingObject::InitializePosition)
+        .Operation("Hide", &MovingObject::Hide);
   }
 
   void Enable() {
@@ -80,6 +85,12 @@ class MovingObject final : public Enemy {
 // The moving objects that are its children, switched together.
 class MovingObjectSet final : public Engine::Component {
  public:
+  static void Describe(Engine::Schema<MovingObjectSet>& schema) {
+    schema.Operation("Setup", &MovingObjectSet::Setup)
+        .Operation("Enable", &MovingObjectSet::Enable)
+        .Operation("Disable", &MovingObjectSet::Disable);
+  }
+
   void Setup() {
     movingObjects.clear();
     for (const Engine::SceneObject* child : Object().Children()) {
@@ -109,7 +120,8 @@ class MovingEnvironment final : public Engine::Component {
     schema.Field("disablePause", &MovingEnvironment::disablePause)
         .Field("enabledAtStart", &MovingEnvironment::enabledAtStart)
         .Operation("Enable", &MovingEnvironment::Enable)
-        .Operation("Disable", &MovingEnvironment::Disable);
+        .Operation("Disable", &MovingEnvironment::Disable)
+        .Operation("FinishDisable", &MovingEnvironment::FinishDisable);
   }
 
   void Enable() {
@@ -145,11 +157,7 @@ class MovingEnvironment final : public Engine::Component {
     FinishDisable();
   }
 
-  void ShowScenery(bool shown) {
-    for (const auto& child : otherChildren) {
-      if (child) child->SetActive(shown);
-    }
-  }
+  void ShowScenery(bool shown) { Engine::SetShown(otherChildren, shown); }
 
   float disablePause = 1;
   bool enabledAtStart = false;

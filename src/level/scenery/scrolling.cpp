@@ -46,7 +46,8 @@ class ViewObjectManager final : public Engine::Component {
   static void Describe(Engine::Schema<ViewObjectManager>& schema) {
     schema.Field("viewObjects", &ViewObjectManager::viewObjects)
         .Field("startPoint", &ViewObjectManager::startPoint)
-        .Field("stopPoint", &ViewObjectManager::stopPoint);
+        .Field("stopPoint", &ViewObjectManager::stopPoint)
+        .Operation("EnteringView", &ViewObjectManager::EnteringView);
   }
 
   bool Recycling() const {
@@ -63,9 +64,9 @@ class ViewObjectManager final : public Engine::Component {
     std::ranges::rotate(viewObjects, viewObjects.begin() + 1);
   }
 
-  void EnteringView(ViewObject& segment) { currentView = FindViewObject(segment); }
-  Ref<ViewObject> FindViewObject(ViewObject& segment) const {
-    return std::ranges::find(viewObjects, Ref(segment)) == viewObjects.end() ? nullptr : &segment;
+  void EnteringView(Ref<ViewObject> segment) { currentView = FindViewObject(segment); }
+  Ref<ViewObject> FindViewObject(Ref<ViewObject> segment) const {
+    return std::ranges::find(viewObjects, segment) == viewObjects.end() ? nullptr : segment;
   }
 
   Ref<ViewObject> currentView;
@@ -136,7 +137,7 @@ class MoveOnCam final : public Engine::Component {
 
  private:
   void OnStart() override {
-    if (Game().CurrentScene() == "Tutorial") cam = Engine::Scenes().Find("Camera");
+    if (Game().CurrentScene() == Scenes::TUTORIAL) cam = Engine::Scenes().Find("Camera");
     if (!cam && Game().camera) cam = Game().camera->Object();
     triggerPositionX = Position().x - (playerOffset == 0 ? cameraOffset : 0);
     stopPositionX = Position().x - stopAfter;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/effects/camera_shake.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/set_shown.h"
 #include "engine/storage/preferences.h"
 #include "level/base.h"
 #include "level/interfaces.h"
@@ -18,8 +19,8 @@ using Engine::Audio;
 using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
 void ShowOneOf(ObjectRef first, ObjectRef second, bool showFirst) {
-  if (first) first->SetActive(showFirst);
-  if (second) second->SetActive(!showFirst);
+  Engine::SetShown(first, showFirst);
+  Engine::SetShown(second, !showFirst);
 }
 
 // Switches its targets, or shows a hidden one, when it is slid into, jumped on or shot. Switching the switch
@@ -58,7 +59,7 @@ class Switch final : public Base, public ISwitchable {
     if (HasLooks()) ShowOneOf(onButton, offButton, offButton->Active());
     if (Reveals()) target->SetActive(true);
     for (const auto& script : Receivers()) script->DoSwitch();
-    Engine::Prefs().SetInt("didKickSwitch", 1);
+    Engine::Prefs().SetInt(Prefs::DID_KICK_SWITCH, 1);
   }
 
   void DoSwitch() override {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/set_shown.h"
 #include "level/zones/components.h"
 #include "level/zones/player_zone.h"
 #include "player/player.h"
@@ -53,7 +54,7 @@ class Spring final : public Engine::Component {
     const bool landing = runner && runner->InAir() && !runner->JustJumped(TAKE_OFF_SECONDS);
     if (!landing && !(alwaysFling && Armed() && other.HasTag(Tags::PLAYER))) return;
     flinging = true;
-    SetShown(disableAfter, false);
+    Engine::SetShown(disableAfter, false);
     if (const auto animator = Get<Engine::Animator>()) animator->SetTrigger("Touch");
   }
 

@@ -23,10 +23,6 @@ void PlayerZone::OnTriggerExit(Engine::Collider& other) {
   if (other.HasTag(Tags::PLAYER)) OnPlayerExit();
 }
 
-void SetShown(Engine::Ref<Engine::SceneObject> object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void SetColliding(Engine::Ref<Engine::SceneObject> object, bool colliding) {
   if (const auto collider = object ? object->Get<Engine::Collider>() : nullptr)
     collider->SetEnabled(colliding);

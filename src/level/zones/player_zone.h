@@ -26,8 +26,7 @@ class PlayerZone : public Engine::Component {
   void OnTriggerExit(Engine::Collider& other) final;
 };
 
-// Both skip an absent object, and the second one that has no collider.
-void SetShown(Engine::Ref<Engine::SceneObject> object, bool shown);
+// Skips an object that is absent or has no collider.
 void SetColliding(Engine::Ref<Engine::SceneObject> object, bool colliding);
 
 }  // namespace Builder

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
+#include "engine/scene/set_shown.h"
 #include "level/zones/components.h"
 #include "level/zones/player_zone.h"
 #include "player/player.h"
@@ -47,7 +48,7 @@ class RelocatePlayer final : public PlayerZone {
   static constexpr float COOL_DOWN = 0.5f, NEXT_DOOR_DELAY = 1;
   static constexpr float CAMERA_DEPTH = -193;
 
-  void OnStart() override { SetShown(nextDoor, false); }
+  void OnStart() override { Engine::SetShown(nextDoor, false); }
 
   void OnPlayerEnter() override {
     const auto runner = Runner();
@@ -85,7 +86,7 @@ class RelocatePlayer final : public PlayerZone {
 
   Engine::Routine WaitToEnableDoor() {
     co_await Engine::Seconds(NEXT_DOOR_DELAY);
-    SetShown(nextDoor, true);
+    Engine::SetShown(nextDoor, true);
   }
 
   Vec2 offset;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/set_shown.h"
 #include "engine/storage/preferences.h"
 #include "level/enemy.h"
 #include "level/zones/components.h"
@@ -18,8 +19,8 @@ class Enable final : public PlayerZone {
   static void Describe(Engine::Schema<Enable>& schema) { schema.Field("go", &Enable::go); }
 
  private:
-  void OnPlayerEnter() override { SetShown(go, true); }
-  void OnPlayerExit() override { SetShown(go, true); }
+  void OnPlayerEnter() override { Engine::SetShown(go, true); }
+  void OnPlayerExit() override { Engine::SetShown(go, true); }
 
   ObjectRef go;
 };
@@ -109,7 +110,6 @@ namespace Vantor {
 namespace {
 
 using Builder::PlayerZone;
-using Builder::SetShown;
 
 // An object is active while the player is inside. By default it is the first that has the zone's own name.
 class ToggleObject final : public PlayerZone {
@@ -120,8 +120,8 @@ class ToggleObject final : public PlayerZone {
   void OnWake() override {
     if (!go) go = Engine::Scenes().Find(Name());
   }
-  void OnPlayerEnter() override { SetShown(go, true); }
-  void OnPlayerExit() override { SetShown(go, false); }
+  void OnPlayerEnter() override { Engine::SetShown(go, true); }
+  void OnPlayerExit() override { Engine::SetShown(go, false); }
 
   ObjectRef go;
 };
@@ -132,11 +132,11 @@ class ShowZone final : public PlayerZone {
   static void Describe(Engine::Schema<ShowZone>& schema) { schema.Field("toShow", &ShowZone::toShow); }
 
  private:
-  void OnStart() override { SetShown(toShow, false); }
+  void OnStart() override { Engine::SetShown(toShow, false); }
   void OnPlayerEnter() override {
-    if (!std::exchange(shown, true)) SetShown(toShow, true);
+    if (!std::exchange(shown, true)) Engine::SetShown(toShow, true);
   }
-  void OnPlayerExit() override { SetShown(toShow, false); }
+  void OnPlayerExit() override { Engine::SetShown(toShow, false); }
 
   ObjectRef toShow;
   bool shown = false;
@@ -160,7 +160,7 @@ class RevealNextTime final : public PlayerZone {
   bool Visited() const { return Engine::Prefs().GetInt(key) == 1; }
 
   void OnStart() override {
-    if (Visited()) SetShown(thing, true);
+    if (Visited()) Engine::SetShown(thing, true);
   }
   void OnPlayerEnter() override {
     if (!Visited()) Engine::Prefs().SetInt(key, 1);
@@ -183,7 +183,7 @@ class PortalSequence final : public PlayerZone {
   int Reached() const { return Engine::Prefs().GetInt(key); }
 
   void OnStart() override {
-    if (Reached() == step) SetShown(portal, true);
+    if (Reached() == step) Engine::SetShown(portal, true);
   }
   void OnPlayerEnter() override {
     if (Reached() < step) Engine::Prefs().SetInt(key, step);

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/effects/camera_shake.h"
+#include "engine/scene/set_shown.h"
 #include "engine/storage/preferences.h"
 #include "level/zones/components.h"
 #include "level/zones/player_zone.h"
@@ -105,8 +106,8 @@ class BreakableGround final : public PlayerZone {
   }
 
   void Broke() {
-    SetShown(unbroken, false);
-    SetShown(broken, true);
+    Engine::SetShown(unbroken, false);
+    Engine::SetShown(broken, true);
   }
 
  private:

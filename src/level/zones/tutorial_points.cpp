@@ -138,7 +138,11 @@ class AbilityPoint final : public TutorialPoint {
     schema.Inherit<TutorialPoint>()
         .Field("ability", &AbilityPoint::ability)
         .Operation("FlashJump", &AbilityPoint::FlashJump)
-        .Operation("FlashSlide", &AbilityPoint::FlashSlide);
+        .Operation("FlashSlide", &AbilityPoint::FlashSlide)
+        .Operation("FlashJumpIn", &AbilityPoint::FlashJumpIn)
+        .Operation("FlashSlideIn", &AbilityPoint::FlashSlideIn)
+        .Operation("FlashSlideInButStart", &AbilityPoint::FlashSlideInButStart)
+        .Operation("AcceptInputIn", &AbilityPoint::AcceptInputIn);
   }
 
   void Stop() override {
@@ -150,35 +154,45 @@ class AbilityPoint final : public TutorialPoint {
     }
     if (ability == Ability::DoubleJump) player->jumpedInAir = false;
     if (Taught().anyButton) player->tutorialMode = false;
-    Run(Prompt(Taught().button, ability != Ability::KindWinder));
+    Run((this->*Taught().prompt)(LESSON_SECONDS));
+    Run(AcceptInputIn(LESSON_SECONDS));
 
     Game().AbilityPanel();
     Engine::Audio().Play("Turbo");
     HideSprite();
   }
 
-  Engine::Routine FlashJump() { return Prompt(ButtonType::Jump, false); }
-  Engine::Routine FlashSlide() { return Prompt(ButtonType::Slide, true); }
+  Engine::Routine FlashJump() { return FlashJumpIn(LESSON_SECONDS); }
+  Engine::Routine FlashSlide() { return FlashSlideIn(LESSON_SECONDS); }
+  Engine::Routine FlashJumpIn(float seconds) { return Prompt(seconds, ButtonType::Jump, false); }
+  Engine::Routine FlashSlideIn(float seconds) { return Prompt(seconds, ButtonType::Slide, true); }
+  // The press only sets him running.
+  Engine::Routine FlashSlideInButStart(float seconds) { return Prompt(seconds, ButtonType::Slide, false); }
+
+  Engine::Routine AcceptInputIn(float seconds) {
+    co_await Engine::Seconds(seconds);
+    if (player) player->disableInput = player->killing;
+  }
 
  private:
   struct Lesson {
     const char* firstUseKey;
-    ButtonType button;
+    Engine::Routine (AbilityPoint::*prompt)(float seconds);
     bool anyButton;  // The move is not made from a standstill, so the stop ends like any other.
   };
 
   // In the order of Ability.
   static constexpr std::array<Lesson, 10> LESSONS{{
-      {Prefs::DID_JUMP, ButtonType::Jump, false},
-      {Prefs::DID_SLIDE, ButtonType::Slide, false},
-      {Prefs::DID_DOUBLE_JUMP, ButtonType::Jump, true},
-      {Prefs::DID_SLIDE_KILL, ButtonType::Slide, false},
-      {nullptr, ButtonType::Jump, true},
-      {Prefs::DID_FLIP, ButtonType::Slide, true},
-      {Prefs::DID_DIVEBOMB, ButtonType::Jump, true},
-      {Prefs::DID_KICK_SWITCH, ButtonType::Slide, false},
-      {Prefs::DID_SLEDGE_HAMMER, ButtonType::Jump, false},
-      {Prefs::DID_KIND_WINDER, ButtonType::Slide, true},
+      {Prefs::DID_JUMP, &AbilityPoint::FlashJumpIn, false},
+      {Prefs::DID_SLIDE, &AbilityPoint::FlashSlideIn, false},
+      {Prefs::DID_DOUBLE_JUMP, &AbilityPoint::FlashJumpIn, true},
+      {Prefs::DID_SLIDE_KILL, &AbilityPoint::FlashSlideIn, false},
+      {nullptr, &AbilityPoint::FlashJumpIn, true},
+      {Prefs::DID_FLIP, &AbilityPoint::FlashSlideIn, true},
+      {Prefs::DID_DIVEBOMB, &AbilityPoint::FlashJumpIn, true},
+      {Prefs::DID_KICK_SWITCH, &AbilityPoint::FlashSlideIn, false},
+      {Prefs::DID_SLEDGE_HAMMER, &AbilityPoint::FlashJumpIn, false},
+      {Prefs::DID_KIND_WINDER, &AbilityPoint::FlashSlideInButStart, true},
   }};
 
   const Lesson& Taught() const { return LESSONS[static_cast<size_t>(ability)]; }
@@ -193,10 +207,9 @@ class AbilityPoint final : public TutorialPoint {
     if (const auto sprite = Get<Engine::SpriteRenderer>()) sprite->SetEnabled(false);
   }
 
-  Engine::Routine Prompt(ButtonType press, bool slideAtOnce) {
-    co_await Engine::Seconds(LESSON_SECONDS);
+  Engine::Routine Prompt(float seconds, ButtonType press, bool slideAtOnce) {
+    co_await Engine::Seconds(seconds);
     if (!player) co_return;
-    player->disableInput = player->killing;
     if (press == ButtonType::Slide) player->slideImmediate = slideAtOnce;
     Flash(press);
     Engine::Audio().Play("Open");

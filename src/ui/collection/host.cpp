@@ -15,28 +15,52 @@ constexpr const char* MISSED_GOLD_LINES[] = {"but left a few items on the table"
 class TavoTheMan final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<TavoTheMan>& schema) {
-    schema.Field("solidGold", &TavoTheMan::solidGold).Field("firstTime", &TavoTheMan::firstTime);
+    schema.Field("solidGold", &TavoTheMan::solidGold)
+        .Field("firstTime", &TavoTheMan::firstTime)
+        .Operation("Setup", &TavoTheMan::Setup)
+        .Operation("DetermineScenario", &TavoTheMan::DetermineScenario)
+        .Operation("SetupData", &TavoTheMan::SetupData)
+        .Operation("BuildMessages", &TavoTheMan::BuildMessages)
+        .Operation("UpdateMessages", &TavoTheMan::UpdateMessages);
   }
+
+  void Setup() {
+    DetermineScenario();
+    SetupData();
+    BuildMessages();
+    UpdateMessages();
+  }
+
+  void DetermineScenario() { firstTime = solidGold = true; }
+
+  void SetupData() {
+    levelName = "Ocean Drive";
+    format = "cassette";
+    itemName = "Gritty Pop";
+  }
+
+  void BuildMessages() {
+    message1 = fmt::format("{}\n\n", solidGold ? Rnd(P_SALUTATIONS) : Rnd(M_SALUTATIONS));
+    if (solidGold) {
+      message1 += fmt::format("{} {}.\n\n", Rnd(SOLID_GOLD_LINES), levelName);
+      message1 += fmt::format("You even managed to pick up one of my favorite {}s, {}.", format, itemName);
+      return;
+    }
+    message1 += firstTime ? fmt::format("You made it through {}, {}.", levelName, Rnd(MISSED_GOLD_LINES))
+                          : fmt::format("You finished {} again, {}.", levelName, Rnd(MISSED_GOLD_LINES));
+    message1 += fmt::format("You won't save {} without picking up {}...", "1980", "Smooth Debt");
+  }
+
+  void UpdateMessages() const { Engine::Log::Message("{}", message1); }
 
  private:
-  void OnStart() override { Engine::Log::Message("{}", BuildMessages()); }
-
-  std::string BuildMessages() const {
-    std::string message = fmt::format("{}\n\n", solidGold ? Rnd(P_SALUTATIONS) : Rnd(M_SALUTATIONS));
-    if (solidGold) {
-      message += fmt::format("{} {}.\n\n", Rnd(SOLID_GOLD_LINES), levelName);
-      return message +
-             fmt::format("You even managed to pick up one of my favorite {}s, {}.", format, itemName);
-    }
-    message += firstTime ? fmt::format("You made it through {}, {}.", levelName, Rnd(MISSED_GOLD_LINES))
-                         : fmt::format("You finished {} again, {}.", levelName, Rnd(MISSED_GOLD_LINES));
-    return message + fmt::format("You won't save {} without picking up {}...", "1980", "Smooth Debt");
-  }
+  void OnStart() override { Setup(); }
 
   static const char* Rnd(std::span<const char* const> lines) { return Engine::VisualRandom().Pick(lines); }
 
   bool solidGold = true, firstTime = true;
-  std::string levelName = "Ocean Drive", format = "cassette", itemName = "Gritty Pop";
+  std::string levelName, format, itemName;
+  std::string message1;
 };
 
 }  // namespace

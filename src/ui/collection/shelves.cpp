@@ -84,7 +84,8 @@ void InventoryCam::Describe(Engine::Schema<InventoryCam>& schema) {
   schema.Field("view", &InventoryCam::view)
       .Field("yearPositions", &InventoryCam::yearPositions)
       .Rule("it needs a view, and a position for each year",
-            [](const InventoryCam& cam) { return cam.view && cam.yearPositions.size() == YEARS.size(); });
+            [](const InventoryCam& cam) { return cam.view && cam.yearPositions.size() == YEARS.size(); })
+      .Operation("SetYear", &InventoryCam::SetYear);
 }
 
 void InventoryCam::SetYear(const std::string& year) {

@@ -30,6 +30,16 @@ constexpr const char* RETRY_MESSAGE_MULTIPLES[] = {
 
 std::string Points(int score) { return fmt::format("{:0>2}", Engine::WithThousands(score)); }
 
+Engine::Routine HideIn(Engine::Ref<Engine::SceneObject> button, float seconds) {
+  co_await Engine::Seconds(seconds);
+  button->SetActive(false);
+}
+
+Engine::Routine ShowIn(Engine::Ref<Engine::SceneObject> button, float seconds) {
+  co_await Engine::Seconds(seconds);
+  button->SetActive(true);
+}
+
 }  // namespace
 
 void MessagePage::Describe(Engine::Schema<MessagePage>& schema) {
@@ -38,7 +48,8 @@ void MessagePage::Describe(Engine::Schema<MessagePage>& schema) {
       .Field("retry", &MessagePage::retry)
       .Field("retryGold", &MessagePage::retryGold)
       .Rule("it needs `initial` and `initialGold`",
-            [](const MessagePage& page) { return page.initial && page.initialGold; });
+            [](const MessagePage& page) { return page.initial && page.initialGold; })
+      .Operation("DisplayInitialGold", &MessagePage::DisplayInitialGold);
 }
 
 void MessagePage::Show(const Models::Level& level) {
@@ -108,6 +119,7 @@ void LevelEndSummary::Describe(Engine::Schema<LevelEndSummary>& schema) {
       .Operation("Replay", &LevelEndSummary::Replay)
       .Operation("Next", &LevelEndSummary::Next)
       .Operation("HideMessage", &LevelEndSummary::HideMessage)
+      .Operation("Clear", &LevelEndSummary::Clear)
       .Operation("RollCredits", &LevelEndSummary::RollCredits);
 }
 
@@ -155,11 +167,10 @@ void LevelEndSummary::ShowButtons() {
 
 void LevelEndSummary::Replay() const { Engine::Screens().SendEvent(Events::GotoScene(level.number)); }
 
-Engine::Routine LevelEndSummary::Next() {
+void LevelEndSummary::Next() {
   HideMessage();
-  co_await Engine::Seconds(BUTTON_SWAP_DELAY);
-  nextButton->SetActive(false);
-  playButton->SetActive(true);
+  Run(HideIn(nextButton, BUTTON_SWAP_DELAY));
+  Run(ShowIn(playButton, BUTTON_SWAP_DELAY));
 }
 
 void LevelEndSummary::HideMessage() {

@@ -37,8 +37,10 @@ class LevelEndSummary final : public Engine::Component {
   void ShowButtons();
   void Replay() const;
   // Puts the message away and offers the next level.
-  Engine::Routine Next();
+  void Next();
   void HideMessage();
+  // Each load of the menu builds the panel anew, so there is never anything to clear.
+  void Clear() {}
   static void RollCredits();
 
   int vhsCount = 0, cassetteCount = 0, cartridgeCount = 0;

@@ -89,17 +89,38 @@ class Leaderboard final : public Base {
   void LoadTotals() {
     if (selectedYears.empty()) return;
     const Years chosen(selectedYears.begin(), selectedYears.end());
+    LoadHighScores(chosen);
+    LoadTopCollections(chosen);
+    LoadTopTimes(chosen);
+    LoadYears();
+    LoadGold(chosen);
+  }
+
+  void LoadHighScores(const Years& chosen) {
     Fill(scores, LevelProgress::HighScores(chosen, ROWS),
          [&](const LevelProgress& run) { return Line(run.level_id, run.score); });
+  }
+
+  void LoadTopCollections(const Years& chosen) {
     Fill(memorabilia, LevelProgress::TopCollections(chosen, ROWS),
          [&](const LevelProgress& run) { return Line(run.level_id, run.items); });
+  }
+
+  void LoadTopTimes(const Years& chosen) {
     Fill(times, LevelProgress::TopTimes(chosen, ROWS),
          [&](const LevelProgress& run) { return Line(run.level_id, TimeText(run.completed_in)); });
-    Fill(gold, Level::LoadGoldRemaining(chosen, ROWS),
-         [&](const Level& level) { return Line(level.id, level.gold_remaining); });
+  }
+
+  // Every completed year, whichever are chosen.
+  void LoadYears() {
     Fill(years, Vantor::Game().currentPlayer.YearsCompleted(), [](const std::string& year) {
       return fmt::format("  {}    {}\n", year, Level::SolidGold(year) ? "SAVED" : "FAIL");
     });
+  }
+
+  void LoadGold(const Years& chosen) {
+    Fill(gold, Level::LoadGoldRemaining(chosen, ROWS),
+         [&](const Level& level) { return Line(level.id, level.gold_remaining); });
   }
 
   std::string Line(int levelId, const auto& value) const {
