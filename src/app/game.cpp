@@ -8,6 +8,7 @@
 #include "engine/net/outside.h"
 #include "engine/physics/physics.h"
 #include "level/components.h"
+#include "minigames/components.h"
 #include "online/components.h"
 #include "player/components.h"
 #include "ui/components.h"
@@ -44,6 +45,7 @@ Game::Game(const Options& options) : world(ContentFolder(), options.seed) {
   RegisterLevelComponents(registry);
   RegisterUiComponents(registry);
   RegisterOnlineComponents(registry);
+  RegisterMinigameComponents(registry);
 }
 
 void Game::Start() { world.LoadSceneNow("Bootstrap"); }

@@ -1,0 +1,310 @@
+// The arcade game of 1983: things fall from a row of windows, and three buckets catch them.
+
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/effects/camera_shake.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screens.h"
+#include "level/enemy.h"
+#include "level/movers/drops.h"
+#include "minigames/components.h"
+#include "minigames/minigame_player.h"
+#include "ui/text_writer.h"
+
+using Engine::Audio;
+using Engine::Ref;
+using Engine::Seconds;
+using Vantor::Game;
+
+namespace Builder {
+namespace {
+
+// A window, which drops the items under it in turn.
+class KablamBoss final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<KablamBoss>& schema) {
+    schema.Rule("expected something to drop", [](const KablamBoss& self) { return bool(self.Object().GetInChildren<Vantor::DropTo>()); })
+        .Operation("Drop", &KablamBoss::Drop);
+  }
+
+  float Speed() const { return droppers.back()->speed; }
+
+  void Drop(float speed) {
+    if (const auto anim = Get<Engine::Animator>()) anim->SetTrigger("Drop");
+    Vantor::DropTo& item = *droppers[dropIndex++ % droppers.size()];
+    item.Get<Engine::SpriteRenderer>()->SetEnabled(true);
+    item.ReTrigger(speed);
+  }
+
+ private:
+  void OnWake() override {
+    droppers = Object().GetAllInChildren<Vantor::DropTo>();
+    for (const auto& item : droppers) item->Get<Engine::SpriteRenderer>()->SetEnabled(false);
+  }
+
+  std::vector<Ref<Vantor::DropTo>> droppers;
+  size_t dropIndex = 0;
+};
+
+// Runs the rounds, each longer and faster than the last, and gives back a bucket for a good score.
+class Kablam final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Kablam>& schema) {
+    schema.Field("panel", &Kablam::panel)
+        .Field("bossObjects", &Kablam::bossObjects)
+        .Field("bucketContainer", &Kablam::bucketContainer)
+        .Field("newBucketScore", &Kablam::newBucketScore, Engine::Positive())
+        .Field("segmentDuration", &Kablam::segmentDuration)
+        .Field("pauseDuration", &Kablam::pauseDuration)
+        .Field("interval", &Kablam::interval, Engine::Positive())
+        .Field("initialPause", &Kablam::initialPause)
+        .Rule("expected windows and a bucketContainer", [](auto& self) { return !self.bossObjects.empty() && self.bucketContainer; })
+        .Operation("AddBucket", &Kablam::AddBucket)
+        .Operation("Stop", &Kablam::Stop);
+  }
+
+  bool NeedsBucket() const { return MissingBucket() != nullptr; }
+  void Stop() { StopRoutines(); }
+
+  void AddBucket() {
+    if (!NeedsBucket()) return;
+    MissingBucket()->SetActive(true);
+    Audio().Play("Collect Continue", 1.2f);
+  }
+
+  int newBucketScore = 1000;
+
+ private:
+  static constexpr int BUCKET_PRICE_RISE = 1000;
+  static constexpr int LAST_OF_SEVEN = 6;
+
+  void OnStart() override { Run(PlayRounds()); }
+
+  Engine::Routine PlayRounds() {
+    float speed = bossObjects.front()->Speed();
+    co_await Seconds(initialPause);
+    for (int visits = 1;; ++visits) {
+      for (float left = segmentDuration; left > 0; left -= interval) {
+        PickWindow().Drop(speed);
+        co_await Seconds(std::min(interval, left));
+      }
+      co_await Seconds(pauseDuration);
+      interval *= 0.95f;
+      segmentDuration *= 1.025f;
+      speed *= 1.075f;
+      Announce(visits);
+      co_await Seconds(interval);
+    }
+  }
+
+  void Announce(int round) {
+    if (Game().currentLevel.score > newBucketScore && NeedsBucket()) {
+      newBucketScore += BUCKET_PRICE_RISE;
+      AddBucket();
+    }
+    if (Game().ShowPanel(Panels::LOW, 1.5f) && panel) {
+      for (const auto& writer : panel->GetAllInChildren<Vantor::TextWriter>()) writer->Rewrite(fmt::format("ROUND {}", round));
+    }
+    Audio().Play("Collect Continue");
+  }
+
+  // The outer two are drawn again, so they come up less often.
+  KablamBoss& PickWindow() {
+    const auto draw = [&] { return Engine::Random().Range(0, static_cast<int>(bossObjects.size())); };
+    const int first = draw();
+    return *bossObjects[static_cast<size_t>(first == 0 || first == LAST_OF_SEVEN ? draw() : first)];
+  }
+
+  Engine::SceneObject* MissingBucket() const {
+    const auto& buckets = bucketContainer->Children();
+    const auto missing = std::ranges::find(buckets, false, &Engine::SceneObject::Active);
+    return missing == buckets.end() ? nullptr : *missing;
+  }
+
+  Ref<Engine::SceneObject> panel, bucketContainer;
+  std::vector<Ref<KablamBoss>> bossObjects;
+  float segmentDuration = 5, pauseDuration = 2, interval = 1, initialPause = 1;
+};
+
+// A bucket, which shuttles or keeps under another.
+class KablamCatch final : public Engine::Component {
+ public:
+  void LeftRight() { shuttle.Reverse(); }
+
+  // Takes that direction, and at its next stop is put at x.
+  void ResetTo(float x, int direction) {
+    resetX = x;
+    shuttle.acceleration = direction;
+  }
+
+  // The player calls it, so that the buckets move in order.
+  void FakeUpdate() {
+    Engine::Vec3 place = Object().LocalPosition();
+    if (follow) {
+      place.x = follow->Object().LocalPosition().x;
+    } else {
+      const int before = shuttle.acceleration;
+      place.x = shuttle.Step(place.x);
+      if (resetX && shuttle.acceleration != before) place.x = *std::exchange(resetX, std::nullopt);
+    }
+    Object().SetLocalPosition(place);
+  }
+
+  Vantor::Shuttle shuttle;
+  Ref<KablamCatch> follow;
+
+ private:
+  void OnTriggerEnter(Engine::Collider& other) override {
+    const auto drop = other.HasTag(Tags::COLLECTABLE) ? other.Get<Vantor::DropTo>() : nullptr;
+    const auto player = Game().simplePlayer;
+    // One that is back at rest has been taken by another bucket in this very step.
+    if (!drop || drop->Position().y == drop->y || !player || player->dieing) return;
+    drop->Reset();
+    Game().currentLevel.AddToken(drop->format);
+  }
+
+  std::optional<float> resetX;
+};
+
+}  // namespace
+}  // namespace Builder
+
+namespace Vantor {
+namespace {
+
+using Builder::KablamCatch;
+
+enum class CatcherMode { Synchronized, Released, Latched };
+
+// Steers the stack of buckets, which are its children, and loses one for each miss.
+class CatcherPlayer final : public ShuttlingPlayer {
+ public:
+  static void Describe(Engine::Schema<CatcherPlayer>& schema) {
+    schema.Inherit<ShuttlingPlayer>()
+        .Field("mainMenuPanel", &CatcherPlayer::mainMenuPanel)
+        .Field("top", &CatcherPlayer::top)
+        .Field("middle", &CatcherPlayer::middle)
+        .Field("bottom", &CatcherPlayer::bottom)
+        .Field("kablam", &CatcherPlayer::kablam)
+        .Rule("expected three buckets and the rounds", [](auto& self) { return self.top && self.middle && self.bottom && self.kablam; });
+  }
+
+  void LeftRight() override {
+    Audio().Play("Spikes");
+    if (top->Live()) top->LeftRight();
+    if (mode == CatcherMode::Latched && middle->Live()) middle->LeftRight();
+  }
+
+  // Sets the middle bucket free, and from then on turns it round.
+  void Shoot() override {
+    if (!middle->Live()) return;
+    if (mode == CatcherMode::Synchronized) {
+      middle->follow = nullptr;
+      mode = CatcherMode::Latched;
+      Audio().Play("Catch", 1.2f);
+    } else {
+      middle->LeftRight();
+      Audio().Play("Reverse");
+    }
+  }
+
+  // The floor calls it for each miss.
+  void Hit() override {
+    if (dieing || godMode) return;
+    const bool last = CatcherCount() == 1;
+    (*std::ranges::find(Object().Children(), true, &Engine::SceneObject::Active))->SetActive(false);
+    Engine::ShakeCamera(last ? Engine::Shake::Kill : Engine::Shake::BigStomp);
+    if (!last) return Audio().Play("Nuke1");
+    kablam->Stop();
+    Kill(false, true);
+  }
+
+  int CatcherCount() const { return static_cast<int>(std::ranges::count(Object().Children(), true, &Engine::SceneObject::Active)); }
+
+ private:
+  void OnStart() override {
+    ShuttlingPlayer::OnStart();
+    Setup(*top, nullptr);
+    Setup(*middle, top);
+    Setup(*bottom, top);
+    if (mainMenuPanel) mainMenuPanel->SetActive(false);
+    Game().magneticMinigame = false;
+    LeftRight();
+  }
+
+  void Setup(KablamCatch& bucket, Ref<KablamCatch> followed) const {
+    bucket.shuttle = {speed, leftBound, rightBound};
+    bucket.follow = followed;
+  }
+
+  void OnUpdate() override {
+    for (const auto& bucket : {top, middle, bottom}) {
+      if (bucket->Live()) bucket->FakeUpdate();
+    }
+  }
+
+  Ref<Engine::SceneObject> mainMenuPanel;
+  Ref<KablamCatch> top, middle, bottom;
+  Ref<Builder::Kablam> kablam;
+
+  CatcherMode mode = CatcherMode::Synchronized;
+};
+
+// Fills its bar as the score nears the price of a new bucket.
+class KablamMeter final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<KablamMeter>& schema) {
+    schema.Field("k", &KablamMeter::k).Rule("expected the rounds and a Bar", [](const KablamMeter& self) { return self.k && self.Get<Engine::Bar>(); });
+  }
+
+ private:
+  void OnUpdate() override {
+    Get<Engine::Bar>()->value = static_cast<float>(std::min(Game().currentLevel.score * 100 / k->newBucketScore, 100));
+  }
+
+  Ref<Builder::Kablam> k;
+};
+
+}  // namespace
+}  // namespace Vantor
+
+namespace Builder {
+namespace {
+
+// The floor, where a missed item costs a bucket.
+class KablamBottom final : public Vantor::Enemy {
+ public:
+  static void Describe(Engine::Schema<KablamBottom>& schema) {
+    schema.Field("playeObject", &KablamBottom::playeObject).Operation("Restart", &KablamBottom::Restart);
+  }
+
+  void Restart() {
+    Vantor::GrantFreePlay("1983");
+    Engine::Screens().SendEvent(Events::GotoScene(Game().currentLevel.number));
+  }
+
+ private:
+  void OnTriggerEnter(Engine::Collider& other) override {
+    const auto drop = other.HasTag(Tags::COLLECTABLE) ? other.Get<Vantor::DropTo>() : nullptr;
+    if (!drop) return;
+    drop->Reset();
+    if (playeObject) playeObject->Hit();
+  }
+
+  Ref<Vantor::CatcherPlayer> playeObject;
+};
+
+}  // namespace
+}  // namespace Builder
+
+void RegisterCatcherGame(Engine::Registry& registry) {
+  registry.Add<Builder::Kablam>("Builder::Kablam");
+  registry.Add<Builder::KablamBoss>("Builder::KablamBoss");
+  registry.Add<Builder::KablamBottom>("Builder::KablamBottom");
+  registry.Add<Builder::KablamCatch>("Builder::KablamCatch");
+  registry.Add<Vantor::CatcherPlayer>("Vantor::CatcherPlayer");
+  registry.Add<Vantor::KablamMeter>("Vantor::KablamMeter");
+}

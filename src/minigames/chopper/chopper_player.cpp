@@ -1,0 +1,113 @@
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/effects/camera_shake.h"
+#include "engine/effects/parallax.h"
+#include "engine/physics/collider.h"
+#include "level/hazards/projectiles.h"
+#include "minigames/components.h"
+#include "minigames/minigame_player.h"
+#include "ui/play_time.h"
+
+namespace Vantor {
+namespace {
+
+using Engine::Audio;
+
+// The helicopter of 1982's arcade game. It flies right with the camera, always climbing or diving, and turns by itself
+// after hanging at a limit.
+class ChopperPlayer final : public MinigamePlayer {
+ public:
+  static void Describe(Engine::Schema<ChopperPlayer>& schema) {
+    using Self = ChopperPlayer;
+    schema.Inherit<MinigamePlayer>()
+        .Field("cam", &Self::cam)
+        .Field("shot", &Self::shot)
+        .Field("parallax", &Self::parallax)
+        .Field("shotOffset", &Self::shotOffset)
+        .Field("groundSpeed", &Self::groundSpeed)
+        .Field("speed", &Self::speed)
+        .Field("top", &Self::top)
+        .Field("bottom", &Self::bottom)
+        .Field("timer", &Self::timer)
+        .Rule("expected a cam, a shot and a timer", [](auto& self) { return self.cam && self.shot && self.timer; });
+  }
+
+  void LeftRight() override {
+    if (gameOver) return;
+    Audio().Play(acceleration > 0 ? "Heli Down" : "Heli Up");
+    acceleration = acceleration > 0 ? -1 : 1;
+  }
+
+  void Shoot() override {
+    if (gameOver || Now() < nextVolley) return;
+    nextVolley = Now() + RESHOOT_SECONDS;
+    Audio().Play("Laser");
+    if (anim) anim->SetTrigger("Attack");
+    for (const float lift : {0.0f, SECOND_SHOT_LIFT}) {
+      Engine::Scenes().Instantiate(shot, Position2D() + shotOffset + Engine::Vec2(0, lift)).Get<Builder::Projectile>()->Ready();
+    }
+  }
+
+  void Hit() override { Hit(*cam); }
+  // The scenery follows that object from now on.
+  void Hit(Engine::SceneObject& followed) override {
+    if (godMode || std::exchange(gameOver, true)) return;
+    Engine::ShakeCamera(Engine::Shake::Kill);
+    if (parallax) parallax->SetFollowed(followed);
+    Kill(false, true);
+  }
+
+ private:
+  static constexpr float RESHOOT_SECONDS = 0.33f, SECOND_SHOT_LIFT = 60;
+  static constexpr float HANG_SECONDS = 1, BONUS_SECONDS = 5;
+
+  void OnStart() override {
+    MinigamePlayer::OnStart();
+    Game().magneticMinigame = false;
+  }
+
+  void OnUpdate() override {
+    if (gameOver || DeltaTime() == 0) return;
+
+    const float height = Object().LocalPosition().y;
+    const bool free = acceleration < 0 ? height > bottom : acceleration > 0 && height < top;
+    const float climb = free ? speed * static_cast<float>(acceleration) : 0;
+    hangtime = free ? HANG_SECONDS : hangtime - DeltaTime();
+    if (hangtime <= 0) LeftRight();
+    Object().Move(Engine::Vec2(groundSpeed, climb) * DeltaTime());
+    cam->Move({groundSpeed * DeltaTime(), 0});
+  }
+
+  void OnTriggerEnter(Engine::Collider& other) override {
+    if (gameOver) return;
+    MinigamePlayer::OnTriggerEnter(other);
+    if (other.HasTag(Tags::ENEMY)) {
+      const Engine::Vec2 place = other.Position2D();
+      Engine::Log::Message("{2} hit by {0} at {1}", other.Name(), fmt::format("({}, {})", place.x, place.y), Name());
+      Hit();
+    } else if (other.HasTag(Tags::POWER_UP)) {
+      timer->AddTime(BONUS_SECONDS);
+      Audio().Play("Collect PowerUp");
+    }
+  }
+
+  Engine::Ref<Engine::SceneObject> cam;
+  Engine::Ref<Engine::ParallaxBackground> parallax;
+  Engine::Ref<PlayTime> timer;
+  Engine::Template shot;
+  Engine::Vec2 shotOffset;
+  float groundSpeed = 300, speed = 250;
+  float top = 0, bottom = 0;
+
+  int acceleration = 0;  // 1 while it climbs.
+  float hangtime = 0, nextVolley = 0;
+  bool gameOver = false;
+};
+
+}  // namespace
+}  // namespace Vantor
+
+void RegisterChopperPlayer(Engine::Registry& registry) {
+  registry.Add<Vantor::ChopperPlayer>("Vantor::ChopperPlayer");
+}

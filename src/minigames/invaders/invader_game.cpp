@@ -1,0 +1,288 @@
+// The arcade game of 1981: waves of aliens, and the ship under them.
+
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "level/base.h"
+#include "minigames/components.h"
+#include "minigames/minigame_player.h"
+#include "ui/text_writer.h"
+
+using Engine::Audio;
+using Engine::Ref;
+using Engine::Seconds;
+
+namespace {
+
+// The number of the wave in play, which aliens need as they wake.
+struct WaveCount {
+  int visits = 1;
+};
+
+// A row that steps sideways, drops back to its first column after each sweep, and keeps speeding up.
+class MarchingRow : public Builder::Base {
+ public:
+  static void Describe(Engine::Schema<MarchingRow>& schema) {
+    schema.Field("initialDelay", &MarchingRow::initialDelay)
+        .Field("stompDelay", &MarchingRow::stompDelay)
+        .Field("stompDistance", &MarchingRow::stompDistance)
+        .Field("stompLimit", &MarchingRow::stompLimit, Engine::Positive())
+        .Field("speedMultiplier", &MarchingRow::speedMultiplier, Engine::Positive())
+        .Field("speedDelay", &MarchingRow::speedDelay)
+        .Field("invaderType", &MarchingRow::invaderType)
+        .Operation("Stomp", &MarchingRow::Stomp);
+  }
+
+  void Ready() override {
+    constexpr int TYPES = 33;
+    if (invaderType == 0) invaderType = Engine::Random().Range(1, TYPES + 1);
+    for (const auto& animator : Object().GetAllInChildren<Engine::Animator>()) animator->SetInteger("Type", invaderType);
+    startX = Position().x;
+  }
+
+  void Stomp() {
+    steps = (steps + 1) % stompLimit;
+    Object().Move(steps > 0 ? Engine::Vec2(heading * stompDistance.x, 0) : Engine::Vec2(startX - Position().x, -stompDistance.y));
+    Audio().Play("Movement");
+  }
+
+  int invaderType = 0;  // 0 picks one.
+  float speedDelay = 5;
+
+ protected:
+  explicit MarchingRow(float heading) : heading(heading) {}
+
+ private:
+  virtual bool MayMarch() { return true; }
+
+  void OnUpdate() final {
+    initialDelay -= DeltaTime();
+    if (initialDelay > 0 || !MayMarch()) return;
+    if ((sinceStep += DeltaTime()) >= stompDelay) {
+      sinceStep = 0;
+      Stomp();
+    }
+    if ((sinceSpeedUp += DeltaTime()) >= speedDelay) {
+      sinceSpeedUp = 0;
+      stompDelay /= speedMultiplier;
+      sinceStep /= speedMultiplier;
+    }
+  }
+
+  float initialDelay = 3, stompDelay = 1;
+  Engine::Vec2 stompDistance{20, 40};
+  int stompLimit = 10;
+  float speedMultiplier = 1.25f;
+
+  float heading;
+  float startX = 0, sinceStep = 0, sinceSpeedUp = 0;
+  int steps = 0;
+};
+
+}  // namespace
+
+namespace Builder {
+namespace {
+
+// The row as a level places it: it marches left, and only while it is in view.
+class Invaders final : public MarchingRow {
+ public:
+  Invaders() : MarchingRow(-1) {}
+
+ private:
+  void OnStart() override { ReadyIn(1); }
+  bool MayMarch() override { return NotWaiting() && InView(); }
+};
+
+}  // namespace
+}  // namespace Builder
+
+namespace Vantor {
+namespace {
+
+// One alien. Some fire, more of them in later waves.
+class Invader final : public Engine::Component {
+ public:
+  // In tenths, those that do not.
+  static int PercentFiring() {
+    const int wave = Engine::Use<WaveCount>().visits;
+    return wave < 5 ? 6 : wave < 8 ? 4 : 1;
+  }
+
+  void Die() {
+    if (std::exchange(dead, true)) return;
+    StopRoutines();
+    if (const auto ship = Game().simplePlayer; ship && !ship->dieing) Game().currentLevel.AddScore(score);
+    if (const auto animator = Get<Engine::Animator>()) animator->SetBool("Dead", true);
+    Audio().Play("Small Explosion");
+    Object().Destroy(1);
+  }
+
+  int score = 0;
+
+ private:
+  static constexpr float LANDING_HEIGHT = 100;
+
+  void OnWake() override {
+    killer = PercentFiring() < Engine::Random().Range(0, 10);
+    if (killer) Run(KeepFiring(static_cast<float>(Engine::Random().Range(5, 10))));
+  }
+
+  Engine::Routine KeepFiring(float delay) {
+    for (;;) {
+      co_await Seconds(delay);
+      if (!Game().simplePlayer) co_return;
+      Engine::Scenes().Instantiate("Bullet", Position()).SetActive(true);
+      Audio().Play("Laser");
+    }
+  }
+
+  void OnUpdate() override {
+    const auto ship = Game().simplePlayer;
+    if (killer && !dead && ship && ship->Position().y >= Position().y - LANDING_HEIGHT) Game().KillPlayer(true);
+  }
+
+  void OnTriggerEnter(Engine::Collider& other) override {
+    if (dead) return;
+    if (other.HasTag(Tags::PROJECTILE)) {
+      Die();
+      other.Object().SetActive(false);
+      other.Object().Destroy();
+    } else if (other.HasTag(Tags::PLAYER) || other.HasTag(Tags::GROUND)) {
+      Game().KillPlayer(true);
+    }
+  }
+
+  bool killer = false, dead = false;
+};
+
+// One row of a wave; its children are its aliens.
+class InvaderSet final : public MarchingRow {
+ public:
+  InvaderSet() : MarchingRow(1) {}
+  static void Describe(Engine::Schema<InvaderSet>& schema) { schema.Inherit<MarchingRow>().Field("score", &InvaderSet::score); }
+
+ private:
+  void OnStart() override {
+    Ready();
+    for (const auto& invader : Object().GetAllInChildren<Invader>()) invader->score = score;
+  }
+
+  int score = 10;
+};
+
+class InvaderSetup;
+
+// One wave, which asks for the next when it is cleared.
+class AllInvaders final : public Engine::Component {
+ public:
+  void Reset(Ref<InvaderSetup> setup, Ref<TextWriter> writer) {
+    const int wave = Engine::Use<WaveCount>().visits;
+    if (writer) writer->Rewrite(wave == 1 ? "SPACE CADET" : fmt::format("NEW WAVE {}", wave));
+    invaderSets = Object().GetAllInChildren<InvaderSet>();
+    int type = wave * 4 - 3;
+    for (const auto& row : invaderSets) {
+      row->invaderType = type++;
+      row->speedDelay -= 0.5f * static_cast<float>(wave);
+    }
+    Run(CheckEndLevel(setup));
+  }
+
+  bool KilledAll() const {
+    return std::ranges::all_of(invaderSets, [](const auto& row) { return row->Object().ChildCount() == 0; });
+  }
+
+ private:
+  Engine::Routine CheckEndLevel(Ref<InvaderSetup> setup);
+
+  std::vector<Ref<InvaderSet>> invaderSets;
+};
+
+// Makes one wave after another.
+class InvaderSetup final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<InvaderSetup>& schema) {
+    schema.Field("panel", &InvaderSetup::panel)
+        .Field("waveTemplate", &InvaderSetup::waveTemplate)
+        .Rule("expected a waveTemplate", [](auto& self) { return bool(self.waveTemplate); })
+        .Operation("Setup", &InvaderSetup::Setup);
+  }
+
+  Engine::Routine Setup() {
+    if (invaderGO) invaderGO->Destroy();
+    Engine::Use<WaveCount>().visits = ++visits;
+    invaderGO = Engine::Scenes().Instantiate(waveTemplate, Object());
+    invaderGO->Get<AllInvaders>()->Reset(this, panel ? panel->GetInChildren<TextWriter>() : nullptr);
+    co_await Seconds(1);
+    Audio().Play("Teleport");
+  }
+
+ private:
+  void OnStart() override {
+    Audio().Play("Spawn");
+    Run(Setup());
+  }
+
+  Ref<Engine::SceneObject> panel;
+  Engine::Template waveTemplate;
+
+  Ref<Engine::SceneObject> invaderGO;
+  int visits = 0;
+};
+
+Engine::Routine AllInvaders::CheckEndLevel(Ref<InvaderSetup> setup) {
+  constexpr float SHORTEST_WAVE = 15;
+  co_await Seconds(SHORTEST_WAVE);
+  while (!KilledAll()) co_await Seconds(0.5f);
+  Audio().Play("Level End");
+  setup->Run(setup->Setup());
+}
+
+// The ship, which fires upward; it keeps firing while Space is held.
+class LeftRightPlayer final : public ShuttlingPlayer {
+ public:
+  static void Describe(Engine::Schema<LeftRightPlayer>& schema) {
+    schema.Inherit<ShuttlingPlayer>()
+        .Field("bullet", &LeftRightPlayer::bullet)
+        .Field("fireOffset", &LeftRightPlayer::fireOffset)
+        .Field("fireDelay", &LeftRightPlayer::fireDelay)
+        .Rule("expected a bullet", [](auto& self) { return bool(self.bullet); })
+        .Operation("Fire", &LeftRightPlayer::Fire);
+  }
+
+  void Shoot() override {
+    if (!dieing && Now() >= nextShot) Fire();
+  }
+
+  void Fire() {
+    Engine::Scenes().Instantiate(bullet, Position2D() + fireOffset);
+    nextShot = Now() + fireDelay;
+    Audio().Play("Laser");
+  }
+
+ private:
+  void OnUpdate() override {
+    if (Engine::Input().Held(Engine::Key::Space) && DeltaTime() > 0) Shoot();
+    ShuttlingPlayer::OnUpdate();
+  }
+
+  Engine::Template bullet;
+  Engine::Vec2 fireOffset;
+  float fireDelay = 1;
+
+  float nextShot = 0;
+};
+
+}  // namespace
+}  // namespace Vantor
+
+void RegisterInvaderGame(Engine::Registry& registry) {
+  registry.Add<Builder::Invaders>("Builder::Invaders");
+  registry.Add<Vantor::AllInvaders>("Vantor::AllInvaders");
+  registry.Add<Vantor::Invader>("Vantor::Invader");
+  registry.Add<Vantor::InvaderSet>("Vantor::InvaderSet");
+  registry.Add<Vantor::InvaderSetup>("Vantor::InvaderSetup");
+  registry.Add<Vantor::LeftRightPlayer>("Vantor::LeftRightPlayer");
+}

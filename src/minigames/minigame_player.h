@@ -1,0 +1,50 @@
+#pragma once
+
+#include "player/simple_player.h"
+
+namespace Vantor {
+
+// Goes to and fro between two bounds by itself, and turns round on demand. It sets off to the right.
+struct Shuttle {
+  void Reverse() { acceleration = acceleration > 0 ? -1 : 1; }
+  // Where one frame takes it from x; at a bound it stays and turns.
+  float Step(float x);
+
+  float speed = 250;
+  float leftBound = 0, rightBound = 0;
+  int acceleration = 0;  // Its direction.
+};
+
+// What the four arcade players share. Once dead they take no more kills or pick-ups, so a run ends exactly once.
+class MinigamePlayer : public SimplePlayer {
+ public:
+  static void Describe(Engine::Schema<MinigamePlayer>& schema);
+
+  // The two buttons.
+  virtual void LeftRight() = 0;
+  virtual void Shoot() = 0;
+
+  void Freeze() final {}
+  void Unfreeze() final {}
+  void Kill(bool canContinue, bool overrideInvincibility) final;
+
+ protected:
+  void OnStart() override;
+  void OnTriggerEnter(Engine::Collider& other) override;
+};
+
+// A player whose bounds and speed are its shuttle's.
+class ShuttlingPlayer : public MinigamePlayer, public Shuttle {
+ public:
+  static void Describe(Engine::Schema<ShuttlingPlayer>& schema);
+
+  void LeftRight() override { Reverse(); }
+
+ protected:
+  void OnUpdate() override;
+};
+
+// Makes the next entry of that year's game a free one.
+void GrantFreePlay(const std::string& year);
+
+}  // namespace Vantor

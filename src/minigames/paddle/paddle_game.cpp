@@ -1,0 +1,258 @@
+// The arcade game of 1980: a paddle, a ball and walls of bricks.
+
+#include "core/game_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "level/enemy.h"
+#include "minigames/components.h"
+#include "minigames/minigame_player.h"
+#include "models/achievement.h"
+#include "ui/play_time.h"
+
+using Engine::Audio;
+using Engine::Ref;
+using Engine::Vec2;
+using Vantor::Game;
+
+namespace {
+
+using ObjectRef = Ref<Engine::SceneObject>;
+constexpr std::string_view SCENE = "1980_9";
+
+// What breaking it scores.
+struct Brick_script final : Engine::Component {
+  static void Describe(Engine::Schema<Brick_script>& schema) { schema.Field("score", &Brick_script::score); }
+
+  int score = 0;
+};
+
+// Rides on the paddle until it is served, and then keeps its speed.
+class Ball_script final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Ball_script>& schema) {
+    schema.Field("ballInitialVelocity", &Ball_script::ballInitialVelocity, Engine::Positive())
+        .Field("gameOverPanel", &Ball_script::gameOverPanel);
+  }
+
+  void Release(float direction) {
+    if (std::exchange(released, true)) return;
+    Object().SetParent(nullptr);
+    rb2D->kinematic = false;
+    Audio().Play("Dink");
+    if (Game().timer) Game().timer->time = 0;
+    if (direction != 0) rb2D->AddForce(Vec2(Engine::Sign(direction), 1) * ballInitialVelocity);
+    speed = glm::length(rb2D->velocity);
+  }
+
+  bool released = false;
+
+ private:
+  // Of its speed, so that it never settles into a flat bounce from wall to wall.
+  static constexpr float LEAST_CLIMB = 0.45f;
+
+  void OnStart() override { rb2D = Get<Engine::RigidBody>(); }
+
+  void OnPhysicsStep() override {
+    Vec2 heading = Engine::Normalized(rb2D->velocity);
+    if (heading == Vec2()) return;
+    if (std::abs(heading.y) < LEAST_CLIMB) {
+      heading = {Engine::Sign(heading.x) * std::sqrt(1 - LEAST_CLIMB * LEAST_CLIMB), Engine::Sign(heading.y) * LEAST_CLIMB};
+    }
+    rb2D->velocity = heading * speed;
+  }
+
+  void OnUpdate() override {
+    if (AtRest() && !dying.Running()) dying = Run(DeadBall());
+  }
+
+  void OnCollisionEnter(const Engine::Collision& collision) override {
+    if (const auto brick = collision.other.HasTag(Tags::BRICK) ? collision.other.Get<Brick_script>() : nullptr) {
+      Audio().Play("Small Explosion");
+      Game().currentLevel.AddScore(brick->score);
+      brick->Object().Destroy();
+    }
+    if (!collision.other.HasTag(Tags::ENEMY)) Audio().Play("Dink");
+  }
+
+  bool AtRest() const { return released && rb2D->velocity == Vec2(); }
+  Engine::Routine DeadBall();
+
+  float ballInitialVelocity = 600;
+  ObjectRef gameOverPanel;
+
+  Ref<Engine::RigidBody> rb2D;
+  Engine::RoutineHandle dying;
+  float speed = 0;
+};
+
+}  // namespace
+
+namespace Vantor {
+namespace {
+
+// The first press serves, and later ones turn the paddle round.
+class PaddlePlayer final : public ShuttlingPlayer {
+ public:
+  static void Describe(Engine::Schema<PaddlePlayer>& schema) {
+    schema.Inherit<ShuttlingPlayer>()
+        .Field("ball", &PaddlePlayer::ball)
+        .Field("mainMenuPanel", &PaddlePlayer::mainMenuPanel)
+        .Operation("EnBiggen", &PaddlePlayer::EnBiggen);
+  }
+
+  void Shoot() override {
+    if (gameOver) {
+      // Not before the run is saved: the player is still pressing as the ball is lost.
+      if (Game().LevelEnded()) Engine::Scenes().LoadScene(SCENE);
+    } else if (ball && !ball->released) {
+      ball->Release(static_cast<float>(acceleration));
+      if (mainMenuPanel) mainMenuPanel->SetActive(false);
+    } else {
+      Reverse();
+    }
+  }
+
+  void EnBiggen() {
+    Audio().Play("Power Up");
+    if (!wide.Running()) wide = Run(Smalify(WIDE_SECONDS));
+  }
+
+  void LoseBall(Engine::SceneObject& lost, ObjectRef panel) {
+    lost.Destroy();
+    gameOver = true;
+    if (panel) panel->SetActive(true);
+    Kill(false, true);
+  }
+
+ private:
+  static constexpr float WIDENING = 1.5f, WIDE_SECONDS = 20;
+
+  Engine::Routine Smalify(float seconds) {
+    const Engine::Vec3 originalScale = Object().LocalScale();
+    Object().SetLocalScale(originalScale * Engine::Vec3(WIDENING, 1, 1));
+    co_await Engine::Seconds(seconds);
+    Audio().Play("Power Up", -1);
+    Object().SetLocalScale(originalScale);
+  }
+
+  Ref<Ball_script> ball;
+  ObjectRef mainMenuPanel;
+
+  Engine::RoutineHandle wide;
+  bool gameOver = false;
+};
+
+}  // namespace
+}  // namespace Vantor
+
+namespace {
+
+Engine::Routine Ball_script::DeadBall() {
+  co_await Engine::Seconds(1);
+  const auto paddle = Game().simplePlayer.As<Vantor::PaddlePlayer>();
+  if (paddle && AtRest()) paddle->LoseBall(Object(), gameOverPanel);
+}
+
+// The floor under the paddle, which ends the run when the ball meets it.
+class GameOverDetector_script final : public Vantor::Enemy {
+ public:
+  static void Describe(Engine::Schema<GameOverDetector_script>& schema) {
+    using Self = GameOverDetector_script;
+    schema.Field("gameOverPanel", &Self::gameOverPanel).Field("playeObject", &Self::playeObject).Operation("Restart", &Self::Restart);
+  }
+
+  void Restart() {
+    Vantor::GrantFreePlay("1980");
+    Engine::Scenes().LoadScene(SCENE);
+  }
+
+ private:
+  void OnCollisionEnter(const Engine::Collision& collision) override {
+    if (!playeObject || !collision.other.HasTag(Tags::PLAYER) || std::exchange(visited, true)) return;
+    playeObject->LoseBall(collision.other.Object(), gameOverPanel);
+  }
+
+  ObjectRef gameOverPanel;
+  Ref<Vantor::PaddlePlayer> playeObject;
+  bool visited = false;
+};
+
+}  // namespace
+
+namespace Builder {
+namespace {
+
+// A wall, whose children are its bricks. It pays when the last has gone.
+class BrickLevel final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<BrickLevel>& schema) {
+    schema.Field("color", &BrickLevel::color)
+        .Field("bonus", &BrickLevel::bonus)
+        .Field("achievement", &BrickLevel::achievement)
+        .Field("checkTime", &BrickLevel::checkTime);
+  }
+
+ private:
+  void OnStart() override { Run(PayWhenCleared()); }
+
+  Engine::Routine PayWhenCleared() {
+    co_await Engine::Seconds(checkTime);
+    while (Object().ChildCount() > 0) co_await Engine::Seconds(1);
+    if (Game().LevelEnded()) co_return;
+    Game().WritePanel(Panels::LOW, 5, color);
+    Game().currentLevel.AddScore(bonus);
+    if (!achievement.empty()) Models::Achievement::FindBySortName(achievement).Add();
+    Audio().Play("Open");
+    Object().Destroy();
+  }
+
+  std::string color;  // What is said when it is cleared.
+  std::string achievement;
+  int bonus = 0;
+  float checkTime = 1;
+};
+
+// Widens the paddle when the ball touches it.
+class PowerBall final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<PowerBall>& schema) { schema.Field("player", &PowerBall::player).Field("showIn", &PowerBall::showIn); }
+
+ private:
+  void OnWake() override {
+    if (showIn != 0) Run(ShowSoon());
+  }
+
+  Engine::Routine ShowSoon() {
+    Show(false);
+    co_await Engine::Seconds(showIn);
+    Audio().Play("Open");
+    Show(true);
+  }
+
+  void Show(bool shown) {
+    Get<Engine::SpriteRenderer>()->SetEnabled(shown);
+    Get<Engine::Collider>()->SetEnabled(shown);
+  }
+
+  void OnTriggerEnter(Engine::Collider& other) override {
+    if (!player || !other.HasTag(Tags::PLAYER)) return;
+    player->EnBiggen();
+    Object().Destroy();
+  }
+
+  Ref<Vantor::PaddlePlayer> player;
+  float showIn = 0;
+};
+
+}  // namespace
+}  // namespace Builder
+
+void RegisterPaddleGame(Engine::Registry& registry) {
+  registry.Add<Ball_script>("Ball_script");
+  registry.Add<Brick_script>("Brick_script");
+  registry.Add<GameOverDetector_script>("GameOverDetector_script");
+  registry.Add<Builder::BrickLevel>("Builder::BrickLevel");
+  registry.Add<Builder::PowerBall>("Builder::PowerBall");
+  registry.Add<Vantor::PaddlePlayer>("Vantor::PaddlePlayer");
+}
