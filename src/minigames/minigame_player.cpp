@@ -16,7 +16,9 @@ float Shuttle::Step(float x) {
 }
 
 void MinigamePlayer::Describe(Engine::Schema<MinigamePlayer>& schema) {
-  schema.Inherit<SimplePlayer>().Operation("LeftRight", &MinigamePlayer::LeftRight).Operation("Shoot", &MinigamePlayer::Shoot);
+  schema.Inherit<SimplePlayer>()
+      .Operation("LeftRight", &MinigamePlayer::LeftRight)
+      .Operation("Shoot", &MinigamePlayer::Shoot);
 }
 
 void MinigamePlayer::Kill(bool canContinue, bool overrideInvincibility) {

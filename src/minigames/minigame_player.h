@@ -15,7 +15,8 @@ struct Shuttle {
   int acceleration = 0;  // Its direction.
 };
 
-// What the four arcade players share. Once dead they take no more kills or pick-ups, so a run ends exactly once.
+// What the four arcade players share. Once dead they take no more kills or pick-ups, so a run ends exactly
+// once.
 class MinigamePlayer : public SimplePlayer {
  public:
   static void Describe(Engine::Schema<MinigamePlayer>& schema);

@@ -26,7 +26,9 @@ namespace {
 class KablamBoss final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<KablamBoss>& schema) {
-    schema.Rule("expected something to drop", [](const KablamBoss& self) { return bool(self.Object().GetInChildren<Vantor::DropTo>()); })
+    schema
+        .Rule("expected something to drop",
+              [](const KablamBoss& self) { return bool(self.Object().GetInChildren<Vantor::DropTo>()); })
         .Operation("Drop", &KablamBoss::Drop);
   }
 
@@ -61,7 +63,8 @@ class Kablam final : public Engine::Component {
         .Field("pauseDuration", &Kablam::pauseDuration)
         .Field("interval", &Kablam::interval, Engine::Positive())
         .Field("initialPause", &Kablam::initialPause)
-        .Rule("expected windows and a bucketContainer", [](auto& self) { return !self.bossObjects.empty() && self.bucketContainer; })
+        .Rule("expected windows and a bucketContainer",
+              [](auto& self) { return !self.bossObjects.empty() && self.bucketContainer; })
         .Operation("AddBucket", &Kablam::AddBucket)
         .Operation("Stop", &Kablam::Stop);
   }
@@ -106,7 +109,8 @@ class Kablam final : public Engine::Component {
       AddBucket();
     }
     if (Game().ShowPanel(Panels::LOW, 1.5f) && panel) {
-      for (const auto& writer : panel->GetAllInChildren<Vantor::TextWriter>()) writer->Rewrite(fmt::format("ROUND {}", round));
+      for (const auto& writer : panel->GetAllInChildren<Vantor::TextWriter>())
+        writer->Rewrite(fmt::format("ROUND {}", round));
     }
     Audio().Play("Collect Continue");
   }
@@ -189,7 +193,8 @@ class CatcherPlayer final : public ShuttlingPlayer {
         .Field("middle", &CatcherPlayer::middle)
         .Field("bottom", &CatcherPlayer::bottom)
         .Field("kablam", &CatcherPlayer::kablam)
-        .Rule("expected three buckets and the rounds", [](auto& self) { return self.top && self.middle && self.bottom && self.kablam; });
+        .Rule("expected three buckets and the rounds",
+              [](auto& self) { return self.top && self.middle && self.bottom && self.kablam; });
   }
 
   void LeftRight() override {
@@ -222,7 +227,9 @@ class CatcherPlayer final : public ShuttlingPlayer {
     Kill(false, true);
   }
 
-  int CatcherCount() const { return static_cast<int>(std::ranges::count(Object().Children(), true, &Engine::SceneObject::Active)); }
+  int CatcherCount() const {
+    return static_cast<int>(std::ranges::count(Object().Children(), true, &Engine::SceneObject::Active));
+  }
 
  private:
   void OnStart() override {
@@ -257,12 +264,15 @@ class CatcherPlayer final : public ShuttlingPlayer {
 class KablamMeter final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<KablamMeter>& schema) {
-    schema.Field("k", &KablamMeter::k).Rule("expected the rounds and a Bar", [](const KablamMeter& self) { return self.k && self.Get<Engine::Bar>(); });
+    schema.Field("k", &KablamMeter::k).Rule("expected the rounds and a Bar", [](const KablamMeter& self) {
+      return self.k && self.Get<Engine::Bar>();
+    });
   }
 
  private:
   void OnUpdate() override {
-    Get<Engine::Bar>()->value = static_cast<float>(std::min(Game().currentLevel.score * 100 / k->newBucketScore, 100));
+    Get<Engine::Bar>()->value =
+        static_cast<float>(std::min(Game().currentLevel.score * 100 / k->newBucketScore, 100));
   }
 
   Ref<Builder::Kablam> k;

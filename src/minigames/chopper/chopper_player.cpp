@@ -14,8 +14,8 @@ namespace {
 
 using Engine::Audio;
 
-// The helicopter of 1982's arcade game. It flies right with the camera, always climbing or diving, and turns by itself
-// after hanging at a limit.
+// The helicopter of 1982's arcade game. It flies right with the camera, always climbing or diving, and turns
+// by itself after hanging at a limit.
 class ChopperPlayer final : public MinigamePlayer {
  public:
   static void Describe(Engine::Schema<ChopperPlayer>& schema) {
@@ -30,7 +30,8 @@ class ChopperPlayer final : public MinigamePlayer {
         .Field("top", &Self::top)
         .Field("bottom", &Self::bottom)
         .Field("timer", &Self::timer)
-        .Rule("expected a cam, a shot and a timer", [](auto& self) { return self.cam && self.shot && self.timer; });
+        .Rule("expected a cam, a shot and a timer",
+              [](auto& self) { return self.cam && self.shot && self.timer; });
   }
 
   void LeftRight() override {
@@ -45,7 +46,10 @@ class ChopperPlayer final : public MinigamePlayer {
     Audio().Play("Laser");
     if (anim) anim->SetTrigger("Attack");
     for (const float lift : {0.0f, SECOND_SHOT_LIFT}) {
-      Engine::Scenes().Instantiate(shot, Position2D() + shotOffset + Engine::Vec2(0, lift)).Get<Builder::Projectile>()->Ready();
+      Engine::Scenes()
+          .Instantiate(shot, Position2D() + shotOffset + Engine::Vec2(0, lift))
+          .Get<Builder::Projectile>()
+          ->Ready();
     }
   }
 
@@ -84,7 +88,8 @@ class ChopperPlayer final : public MinigamePlayer {
     MinigamePlayer::OnTriggerEnter(other);
     if (other.HasTag(Tags::ENEMY)) {
       const Engine::Vec2 place = other.Position2D();
-      Engine::Log::Message("{2} hit by {0} at {1}", other.Name(), fmt::format("({}, {})", place.x, place.y), Name());
+      Engine::Log::Message("{2} hit by {0} at {1}", other.Name(), fmt::format("({}, {})", place.x, place.y),
+                           Name());
       Hit();
     } else if (other.HasTag(Tags::POWER_UP)) {
       timer->AddTime(BONUS_SECONDS);

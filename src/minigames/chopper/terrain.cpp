@@ -24,7 +24,9 @@ class ChopperPool;
 // Moves along x within its segment while it is about the view.
 class ChopperMovement final : public Builder::Viewed {
  public:
-  static void Describe(Engine::Schema<ChopperMovement>& schema) { schema.Field("speed", &ChopperMovement::speed); }
+  static void Describe(Engine::Schema<ChopperMovement>& schema) {
+    schema.Field("speed", &ChopperMovement::speed);
+  }
 
   void Reset() {
     if (originalPosition) Object().SetLocalPosition(*originalPosition);
@@ -145,8 +147,9 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
         .Field("collectablePool", &ChopperPool::collectablePool)
         .Field("enemyPool", &ChopperPool::enemyPool)
         .Field("offset", &ChopperPool::offset)
-        .Rule("expected a cam and some segments",
-              [](const ChopperPool& self) { return self.cam && self.Object().GetInChildren<ChopperSegment>(); })
+        .Rule(
+            "expected a cam and some segments",
+            [](const ChopperPool& self) { return self.cam && self.Object().GetInChildren<ChopperSegment>(); })
         .Operation("Restart", &ChopperPool::Restart);
   }
 
@@ -205,7 +208,8 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
   size_t nextCollectable = 0, nextEnemy = 0;
 };
 
-// A line that travels with the camera: the leading one calls for the next segment, the trailing one retires it.
+// A line that travels with the camera: the leading one calls for the next segment, the trailing one retires
+// it.
 class ChopperBoundary final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<ChopperBoundary>& schema) {

@@ -38,13 +38,15 @@ class MarchingRow : public Builder::Base {
   void Ready() override {
     constexpr int TYPES = 33;
     if (invaderType == 0) invaderType = Engine::Random().Range(1, TYPES + 1);
-    for (const auto& animator : Object().GetAllInChildren<Engine::Animator>()) animator->SetInteger("Type", invaderType);
+    for (const auto& animator : Object().GetAllInChildren<Engine::Animator>())
+      animator->SetInteger("Type", invaderType);
     startX = Position().x;
   }
 
   void Stomp() {
     steps = (steps + 1) % stompLimit;
-    Object().Move(steps > 0 ? Engine::Vec2(heading * stompDistance.x, 0) : Engine::Vec2(startX - Position().x, -stompDistance.y));
+    Object().Move(steps > 0 ? Engine::Vec2(heading * stompDistance.x, 0)
+                            : Engine::Vec2(startX - Position().x, -stompDistance.y));
     Audio().Play("Movement");
   }
 
@@ -141,7 +143,8 @@ class Invader final : public Engine::Component {
 
   void OnUpdate() override {
     const auto ship = Game().simplePlayer;
-    if (killer && !dead && ship && ship->Position().y >= Position().y - LANDING_HEIGHT) Game().KillPlayer(true);
+    if (killer && !dead && ship && ship->Position().y >= Position().y - LANDING_HEIGHT)
+      Game().KillPlayer(true);
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
@@ -162,7 +165,9 @@ class Invader final : public Engine::Component {
 class InvaderSet final : public MarchingRow {
  public:
   InvaderSet() : MarchingRow(1) {}
-  static void Describe(Engine::Schema<InvaderSet>& schema) { schema.Inherit<MarchingRow>().Field("score", &InvaderSet::score); }
+  static void Describe(Engine::Schema<InvaderSet>& schema) {
+    schema.Inherit<MarchingRow>().Field("score", &InvaderSet::score);
+  }
 
  private:
   void OnStart() override {

@@ -57,7 +57,8 @@ class Ball_script final : public Engine::Component {
     Vec2 heading = Engine::Normalized(rb2D->velocity);
     if (heading == Vec2()) return;
     if (std::abs(heading.y) < LEAST_CLIMB) {
-      heading = {Engine::Sign(heading.x) * std::sqrt(1 - LEAST_CLIMB * LEAST_CLIMB), Engine::Sign(heading.y) * LEAST_CLIMB};
+      heading = {Engine::Sign(heading.x) * std::sqrt(1 - LEAST_CLIMB * LEAST_CLIMB),
+                 Engine::Sign(heading.y) * LEAST_CLIMB};
     }
     rb2D->velocity = heading * speed;
   }
@@ -67,7 +68,8 @@ class Ball_script final : public Engine::Component {
   }
 
   void OnCollisionEnter(const Engine::Collision& collision) override {
-    if (const auto brick = collision.other.HasTag(Tags::BRICK) ? collision.other.Get<Brick_script>() : nullptr) {
+    if (const auto brick =
+            collision.other.HasTag(Tags::BRICK) ? collision.other.Get<Brick_script>() : nullptr) {
       Audio().Play("Small Explosion");
       Game().currentLevel.AddScore(brick->score);
       brick->Object().Destroy();
@@ -159,7 +161,9 @@ class GameOverDetector_script final : public Vantor::Enemy {
  public:
   static void Describe(Engine::Schema<GameOverDetector_script>& schema) {
     using Self = GameOverDetector_script;
-    schema.Field("gameOverPanel", &Self::gameOverPanel).Field("playeObject", &Self::playeObject).Operation("Restart", &Self::Restart);
+    schema.Field("gameOverPanel", &Self::gameOverPanel)
+        .Field("playeObject", &Self::playeObject)
+        .Operation("Restart", &Self::Restart);
   }
 
   void Restart() {
@@ -216,7 +220,9 @@ class BrickLevel final : public Engine::Component {
 // Widens the paddle when the ball touches it.
 class PowerBall final : public Engine::Component {
  public:
-  static void Describe(Engine::Schema<PowerBall>& schema) { schema.Field("player", &PowerBall::player).Field("showIn", &PowerBall::showIn); }
+  static void Describe(Engine::Schema<PowerBall>& schema) {
+    schema.Field("player", &PowerBall::player).Field("showIn", &PowerBall::showIn);
+  }
 
  private:
   void OnWake() override {
