@@ -33,7 +33,9 @@ Plan FollowHints(Pilot pilot, std::span<const std::string> hints) {
     const float x = Playtest::Words(hint.substr(0, hint.size() - 1)).Number();
     for (int idle = 0; pilot.Now().end == Outcome::End::Running;) {
       const Outcome before = pilot.Now(), after = pilot.Play(plan, before.frame + 1);
-      idle = after.progress == before.progress ? idle + 1 : 0;
+      // Waiting at the top of a ladder counts as progress, so look at where he is too.
+      const bool still = after.progress == before.progress || (after.x == before.x && after.y == before.y);
+      idle = still ? idle + 1 : 0;
       const bool passed = before.frame > 0 && (before.x < x) != (after.x < x);
       if (!passed && (idle < STANDING || std::abs(after.x - x) > NEAR)) continue;
       plan.push_back({after.frame, hint.ends_with('s') ? Button::Slide : Button::Jump});
