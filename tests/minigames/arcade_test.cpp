@@ -1,0 +1,157 @@
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/touches.h"
+#include "support/level_test.h"
+#include "ui/play_time.h"
+
+namespace {
+
+constexpr int PADDLE = 9, INVADERS = 18, CHOPPER = 27, CATCHER = 36;
+
+// The real arcade scenes.
+class ArcadeTest : public LevelTest {
+ protected:
+  void Start(int number) {
+    Models::Player::ReachLevel(number);
+    SendEvent(Events::GotoScene(number));
+    RunFrames(10);
+  }
+
+  void Tap(const char* button) {
+    EXPECT_EQ(Engine::Touches().Tap(button), Engine::TouchRouter::TapResult::Tapped) << button;
+    RunFrames(1);
+  }
+
+  bool AwaitResult() {
+    return RunUntil([&] { return Shown("Level End Panel"); }, 120);
+  }
+  static Vantor::SimplePlayer& Pilot() { return *Manager().simplePlayer; }
+};
+
+class EveryArcadeTest : public ArcadeTest, public testing::WithParamInterface<int> {
+ protected:
+  void LoseAGame() {
+    if (GetParam() == PADDLE) Tap("ServeButton");
+    ASSERT_TRUE(AwaitResult());
+    RunSeconds(3);
+  }
+};
+
+TEST_P(EveryArcadeTest, ALostGameIsSavedOnceAndItsResultStays) {
+  Start(GetParam());
+  Manager().currentLevel.AddScore(70);
+  LoseAGame();
+  const int finalScore = Score();
+  RunSeconds(40);
+  const auto saved = Models::Level::Load(GetParam());
+  EXPECT_EQ(saved.wins, 1);
+  EXPECT_EQ(saved.high_score, finalScore);
+  EXPECT_EQ(Score(), finalScore);
+  EXPECT_TRUE(Shown("Level End Panel"));
+}
+
+TEST_P(EveryArcadeTest, ARestartIsFreeButComingBackIsLockedWithAWayOut) {
+  Start(GetParam());
+  LoseAGame();
+  Tap("Replay");
+  RunSeconds(2);
+  EXPECT_FALSE(Shown("Level End Panel"));
+  EXPECT_FALSE(Shown("Lock Panel"));
+
+  Start(GetParam());
+  RunSeconds(5);
+  ASSERT_TRUE(Shown("Lock Panel"));
+  Tap("Leave");
+  EXPECT_TRUE(RunUntil([] { return Engine::Scenes().SceneName() == Scenes::MAIN_MENU; }));
+}
+
+TEST_P(EveryArcadeTest, NextLeadsOnAndTheNextYearIsOpen) {
+  Start(GetParam());
+  LoseAGame();
+  Tap("Next");
+  EXPECT_TRUE(RunUntil([&] { return Engine::Scenes().SceneIndex() != GetParam(); }));
+  EXPECT_FALSE(Models::Level::Load(GetParam() + 1).Locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryArcadeTest, testing::Values(PADDLE, INVADERS, CHOPPER, CATCHER));
+
+TEST_F(ArcadeTest, AFollowedBallKeepsItsSpeedStaysInsideAndNeverFliesFlat) {
+  Start(PADDLE);
+  Tap("ServeButton");
+  const auto ball = Object("Ball").Get<Engine::RigidBody>();
+  RunFrames(2);
+  const float speed = glm::length(ball->velocity);
+  int flatFrames = 0;
+  for (int frame = 0; frame < 60 * 120; ++frame) {
+    Object("Paddle").SetX(std::clamp(ball->Position().x + 60, -420.0f, 420.0f));
+    RunFrames(1);
+    ASSERT_TRUE(ball) << "lost in frame " << frame;
+    ASSERT_LT(std::abs(ball->Position().x), 640);
+    ASSERT_LT(ball->Position().y, 410);
+    ASSERT_NEAR(glm::length(ball->velocity), speed, speed * 0.25f);
+    flatFrames = std::abs(ball->velocity.y) < speed * 0.4f ? flatFrames + 1 : 0;
+    ASSERT_LT(flatFrames, 4);
+  }
+  EXPECT_GT(Score(), 500);
+}
+
+TEST_F(ArcadeTest, APressJustAfterTheBallIsLostDoesNotThrowTheGameAway) {
+  Start(PADDLE);
+  Tap("ServeButton");
+  ASSERT_TRUE(RunUntil([] { return Pilot().dieing; }, 120));
+  Object("Paddle").Send("Shoot");
+  EXPECT_TRUE(AwaitResult());
+  EXPECT_EQ(Models::Level::Load(PADDLE).wins, 1);
+}
+
+TEST_F(ArcadeTest, AnAlienHitTwiceScoresOnce) {
+  Start(INVADERS);
+  for (int shot = 0; shot < 2; ++shot)
+    Engine::Scenes().Instantiate("ship-shot", Object("Gremlin").Position2D());
+  RunFrames(3);
+  EXPECT_EQ(Score(), 20);
+}
+
+TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
+  Start(CHOPPER);
+  const auto climb = [&] {
+    const float before = Pilot().Position().y;
+    RunFrames(5);
+    return Engine::Sign(Pilot().Position().y - before);
+  };
+  const float first = climb();
+  Tap("TurnButton");
+  EXPECT_EQ(climb(), -first);
+  Engine::Input().ReportKey(Engine::Key::Space, true);
+  RunFrames(1);
+  EXPECT_EQ(climb(), first);
+}
+
+TEST_F(ArcadeTest, TenMinutesOfFlightMakeNoMoreObjects) {
+  Start(CHOPPER);
+  Pilot().godMode = true;
+  const auto mostObjectsIn = [&](int seconds) {
+    size_t most = 0;
+    for (int second = 0; second < seconds; ++second) {
+      Pilot().Object().Send("Shoot");
+      RunSeconds(1);
+      Manager().timer->AddTime(1);
+      size_t count = 0;
+      const auto add = [&](const auto& self, const std::vector<Engine::SceneObject*>& objects) -> void {
+        count += objects.size();
+        for (const auto* object : objects) self(self, object->Children());
+      };
+      add(add, Engine::Scenes().Roots());
+      most = std::max(most, count);
+    }
+    return most;
+  };
+  const size_t early = mostObjectsIn(120);
+  mostObjectsIn(360);
+  constexpr size_t PASSING_EXPLOSIONS = 6;
+  EXPECT_LE(mostObjectsIn(120), early + PASSING_EXPLOSIONS);
+  EXPECT_GT(Pilot().Position().x, 200000);
+}
+
+}  // namespace
