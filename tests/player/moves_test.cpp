@@ -188,6 +188,21 @@ TEST_F(RunnerMoves, SpeedAndJumpReturnExactlyToNormal) {
   }
 }
 
+TEST_F(RunnerMoves, EveryDashEndsWithHimRunningAtHisOwnSpeed) {
+  for (const auto& [dash, reposition, least] :
+       {std::tuple{"Dash", "", 600.0f}, {"DoDash", "true", 1600.0f}, {"DoDash", "false", 500.0f}}) {
+    SCOPED_TRACE(std::string(dash) + reposition);
+    Start();
+    const float from = X();
+    runner->CallNow(dash, Engine::Node::Of(reposition));
+    RunSeconds(2);
+    EXPECT_GT(X() - from, least);
+    EXPECT_TRUE(runner->IsRunning());
+    EXPECT_NEAR(runner->controller->GetVelocity().x, 600, 1);
+    EXPECT_EQ(runner->controller->m_glide.m_lateralMoveFactor, 1);
+  }
+}
+
 TEST_F(RunnerMoves, TiltSteersWithinItsBand) {
   Start();
   Engine::Input().acceleration.x = 1;

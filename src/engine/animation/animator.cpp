@@ -95,10 +95,6 @@ int Animator::Hash(std::string_view name) {
   return static_cast<int>(hash);
 }
 
-bool Animator::HasState(std::string_view name) const {
-  return std::ranges::find(animation->states, name, &Animation::State::name) != animation->states.end();
-}
-
 void Animator::Play(int hash, std::optional<float> normalisedTime) {
   const auto found = std::ranges::find(animation->states, hash, &Animation::State::hash);
   const auto index = static_cast<size_t>(found - animation->states.begin());
@@ -107,7 +103,6 @@ void Animator::Play(int hash, std::optional<float> normalisedTime) {
 }
 
 const std::string& Animator::StateName() const { return animation->states[state].name; }
-int Animator::StateHash() const { return animation->states[state].hash; }
 
 void Animator::Enter(size_t newState, double newProgress) {
   state = newState;

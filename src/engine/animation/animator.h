@@ -35,7 +35,6 @@ class Animator final : public Component {
 
   // A number that stands for a state's name.
   static int Hash(std::string_view name);
-  bool HasState(std::string_view name) const;
   // Enters a state at once, or does nothing if there is none of that name. Without a time, a state that is
   // already playing goes on.
   void Play(std::string_view name, std::optional<float> normalisedTime = {}) {
@@ -43,7 +42,6 @@ class Animator final : public Component {
   }
   void Play(int hash, std::optional<float> normalisedTime = {});
   const std::string& StateName() const;
-  int StateHash() const;
   bool InState(std::string_view name) const { return StateName() == name; }
   // Lengths of the clip played since the state was entered; it goes on past 1.
   float NormalisedTime() const { return static_cast<float>(progress); }

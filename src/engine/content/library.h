@@ -29,7 +29,6 @@ class ContentLibrary {
   // The document `<kind>s/<name>.yaml`, such as an animation.
   const Node& DocumentOfKind(std::string_view kind, std::string_view name, const Node& where = {});
   const std::string& TemplatePath(std::string_view name, const Node& where = {}) const;
-  bool HasTemplate(std::string_view name) const { return templates.contains(name); }
   const Node& SceneDocument(std::string_view name, const Node& where = {});
   bool HasScene(std::string_view name) const;
 

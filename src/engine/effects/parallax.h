@@ -18,7 +18,6 @@ class ParallaxBackground final : public Renderer {
   void SetCamera(Ref<SceneObject> object, bool initialise = false);
   // Without `initialise` the scenery stays as it is, and goes on from there with the new object.
   void SetFollowed(Ref<SceneObject> object, bool initialise = false);
-  Ref<SceneObject> Followed() const { return followed; }
 
   Rect Bounds() const override;
   void Draw(const Pen& pen, const View& view) override;

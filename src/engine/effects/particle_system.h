@@ -15,7 +15,6 @@ class ParticleSystem final : public Renderer {
   void Play();
   // Those in flight live on.
   void Stop() { playing = false; }
-  bool IsPlaying() const { return playing; }
 
   Rect Bounds() const override;
   void Draw(const Pen& pen, const View& view) override;

@@ -44,7 +44,8 @@ void HorizontalMovement::Describe(Engine::Schema<HorizontalMovement>& schema) {
       .Field("top", &HorizontalMovement::top)
       .Field("bottom", &HorizontalMovement::bottom)
       .Field("vSpeed", &HorizontalMovement::vSpeed, Engine::NotNegative())
-      .Field("wobble", &HorizontalMovement::wobble);
+      .Field("wobble", &HorizontalMovement::wobble)
+      .Operation("SetTopAndBottom", &HorizontalMovement::SetTopAndBottom);
 }
 
 void HorizontalMovement::OnStart() {

@@ -181,11 +181,17 @@ class MoveAlongPath final : public Builder::PlayerZone {
         .Field("sound", &MoveAlongPath::sound)
         .Field("resetPath", &MoveAlongPath::resetPath)
         .Rule("expected a Path of that name on the same object",
-              [](auto& ride) { return !ride.PointsOf(ride.path).empty(); });
+              [](auto& ride) { return !ride.PointsOf(ride.path).empty(); })
+        .Operation("ResetPath", &MoveAlongPath::ResetPath);
   }
 
+  // The path goes with where the object stands now.
+  void ResetPath() { origin = Position2D() + offset; }
+
  private:
-  void OnStart() override { origin = resetPath ? Position2D() + offset : Vec2(); }
+  void OnStart() override {
+    if (resetPath) ResetPath();
+  }
 
   void OnPlayerEnter() override {
     if (Runner()) Run(Ride(Runner()));
