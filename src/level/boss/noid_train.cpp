@@ -16,6 +16,7 @@ class NoidTrain final : public Base {
  public:
   static void Describe(Engine::Schema<NoidTrain>& schema) {
     schema.Field("stopPoint", &NoidTrain::stopPoint)
+        .Field("attackSeconds", &NoidTrain::attackSeconds, Engine::Positive())
         .Field("laser", &NoidTrain::laser)
         .Field("drip", &NoidTrain::drip)
         .Rule("expected an Animator and a Builder::LocalMovement beside it",
@@ -54,7 +55,7 @@ class NoidTrain final : public Base {
     move->Setup(false);
     anim->SetTrigger("Attack");
     Engine::Log::Message("Waiting...");
-    co_await Seconds(21);
+    co_await Seconds(attackSeconds);
 
     move->SetEnabled(false);
     anim->SetTrigger("Retreat");
@@ -67,7 +68,7 @@ class NoidTrain final : public Base {
     return Engine::NextFrame();
   }
 
-  float stopPoint = 0;
+  float stopPoint = 0, attackSeconds = 21;
   Engine::Ref<Engine::SceneObject> laser, drip;
 };
 
