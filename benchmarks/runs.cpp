@@ -24,7 +24,7 @@ void RecordedRun(benchmark::State& state) {
     driver.quiet = true;
     std::ifstream script(fmt::format("{}/{:02}.play", RECORDED_RUNS, state.range(0)));
     std::string line;
-    std::getline(script, line);
+    while (std::getline(script, line) && !line.starts_with("level")) continue;
     Clock::time_point start = Clock::now();
     Playtest::ParseCommand(line)(driver);
     load = std::min(load, MillisecondsSince(start));
