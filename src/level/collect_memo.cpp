@@ -110,7 +110,7 @@ void CollectMemo::Pop() {
 void CollectMemo::Remove() {
   if (!reuse) return Object().Destroy();
   Object().SetActive(false);
-  if (reusePool) reusePool->Recycle(Object());
+  if (reusePool) reusePool->ReshowCollectable(Object());
 }
 
 }  // namespace Vantor

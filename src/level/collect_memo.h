@@ -11,7 +11,7 @@ namespace Vantor {
 class ICollectablePool {
  public:
   // The object is already inactive.
-  virtual void Recycle(Engine::SceneObject& collectable) = 0;
+  virtual void ReshowCollectable(Engine::SceneObject& collectable) = 0;
 
  protected:
   ~ICollectablePool() = default;

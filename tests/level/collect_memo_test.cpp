@@ -20,7 +20,7 @@ constexpr const char* THREE_GOLD = R"(
   - {use: gold, at: [1800, 90], format: Cassette})";
 
 struct Pool final : Engine::Component, Vantor::ICollectablePool {
-  void Recycle(Engine::SceneObject& collectable) override { returned = collectable.Name(); }
+  void ReshowCollectable(Engine::SceneObject& collectable) override { returned = collectable.Name(); }
   std::string returned;
 };
 

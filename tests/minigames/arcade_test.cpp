@@ -1,7 +1,10 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "engine/ui/touches.h"
+#include "level/movers/drops.h"
+#include "models/achievement.h"
 #include "support/level_test.h"
 #include "ui/play_time.h"
 
@@ -96,6 +99,25 @@ TEST_F(ArcadeTest, AFollowedBallKeepsItsSpeedStaysInsideAndNeverFliesFlat) {
   EXPECT_GT(Score(), 500);
 }
 
+TEST_F(ArcadeTest, FourPressesASecondKeepTheBallInPlay) {
+  Start(PADDLE);
+  Tap("ServeButton");
+  const Engine::Ref<Engine::SceneObject> ball = Object("Ball");
+  for (int look = 0; look < 4 * 90; ++look) {
+    const float before = Pilot().Position().x;
+    RunFrames(14);
+    ASSERT_TRUE(ball) << "lost after " << look / 4 << " s";
+    const float x = Pilot().Position().x;
+    // Makes for where the ball will come down.
+    constexpr float SIDE = 614, PADDLE_TOP = -320;
+    const Engine::Vec2 place = ball->Position2D(), velocity = ball->Get<Engine::RigidBody>()->velocity;
+    float goal = velocity.y < 0 ? place.x + velocity.x * (PADDLE_TOP - place.y) / velocity.y : place.x;
+    if (std::abs(goal) > SIDE) goal = std::copysign(2 * SIDE, goal) - goal;
+    if ((goal - x) * (x - before) < 0) Tap("TurnButton");
+  }
+  EXPECT_GT(Score(), 500);
+}
+
 TEST_F(ArcadeTest, APressJustAfterTheBallIsLostDoesNotThrowTheGameAway) {
   Start(PADDLE);
   Tap("ServeButton");
@@ -103,6 +125,39 @@ TEST_F(ArcadeTest, APressJustAfterTheBallIsLostDoesNotThrowTheGameAway) {
   Object("Paddle").Send("Shoot");
   EXPECT_TRUE(AwaitResult());
   EXPECT_EQ(Models::Level::Load(PADDLE).wins, 1);
+}
+
+TEST_F(ArcadeTest, TheTopWallPaysItsBonusAndBadgeOnce) {
+  Start(PADDLE);
+  for (auto* brick : std::vector(Object("Treble Wall").Children())) brick->Destroy();
+  RunSeconds(4);
+  EXPECT_EQ(Score(), 1750);
+  EXPECT_EQ(Models::Achievement::FindBySortName("wall_cleared").award_count, 1);
+}
+
+TEST_F(ArcadeTest, ASecondPowerBallNeitherWidensThePaddleMoreNorKeepsItWideLonger) {
+  Start(PADDLE);
+  for (int ball = 0; ball < 2; ++ball) {
+    Object("Paddle").Send("EnBiggen");
+    RunSeconds(9.5f);
+    EXPECT_FLOAT_EQ(Object("Paddle").LocalScale().x, 1.5f);
+  }
+  RunSeconds(2);
+  EXPECT_FLOAT_EQ(Object("Paddle").LocalScale().x, 1);
+}
+
+TEST_F(ArcadeTest, HoldingSpaceClearsAWaveAndTheNextComes) {
+  Start(INVADERS);
+  Pilot().godMode = true;
+  Engine::Input().ReportKey(Engine::Key::Space, true);
+  // Keeps the ship under a gremlin.
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        if (Exists("Gremlin")) Pilot().Object().SetX(Object("Gremlin").Position().x);
+        return The<Engine::Text>("Wave Title").text == "NEW WAVE 2";
+      },
+      60));
+  EXPECT_GE(Score(), 6 * (20 + 35 + 50));
 }
 
 TEST_F(ArcadeTest, AnAlienHitTwiceScoresOnce) {
@@ -126,6 +181,48 @@ TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
   Engine::Input().ReportKey(Engine::Key::Space, true);
   RunFrames(1);
   EXPECT_EQ(climb(), first);
+}
+
+TEST_F(ArcadeTest, ADroneThatWasShotComesBackHarmful) {
+  Start(CHOPPER);
+  Pilot().godMode = true;
+  Engine::SceneObject& drone = Object("Drones/Drone");
+  drone.SetPosition(Pilot().Position2D() + Engine::Vec2(600, 0));
+  Engine::Scenes().Instantiate("copter-shot", drone.Position2D());
+  ASSERT_TRUE(RunUntil([&] { return !drone.Active(); }, 1));
+  EXPECT_EQ(Score(), 150);
+  ASSERT_TRUE(RunUntil([&] { return drone.Active(); }, 6));
+
+  Pilot().godMode = false;
+  drone.SetPosition(Pilot().Position2D());
+  RunFrames(3);
+  EXPECT_TRUE(Pilot().dieing);
+}
+
+TEST_F(ArcadeTest, AGoodCatcherLastsAndWinsALostBasketBack) {
+  Start(CATCHER);
+  ASSERT_TRUE(RunUntil([&] { return !Shown("Bottom Basket"); }, 60));
+  const Engine::SceneObject& basket = Object("Top Basket");
+  std::vector<Engine::Ref<Vantor::DropTo>> items;
+  for (const auto* root : Engine::Scenes().Roots())
+    std::ranges::copy(root->GetAllInChildren<Vantor::DropTo>(), std::back_inserter(items));
+
+  // Steers for the lowest item, with no more than four presses a second.
+  bool wonBack = false;
+  for (int look = 0; look < 4 * 90; ++look) {
+    const float before = basket.Position().x;
+    RunFrames(14);
+    ASSERT_FALSE(Pilot().dieing) << "lost after " << look / 4 << " s";
+    Engine::Vec2 goal{0, 1000};
+    for (const auto& item : items) {
+      if (item->triggered && item->Position().y > item->y && item->Position().y < goal.y)
+        goal = item->Position2D();
+    }
+    const float x = basket.Position().x;
+    if ((goal.x - x) * (x - before) < 0) Tap("TurnButton");
+    wonBack |= Shown("Bottom Basket");
+  }
+  EXPECT_TRUE(wonBack);
 }
 
 TEST_F(ArcadeTest, TenMinutesOfFlightMakeNoMoreObjects) {

@@ -157,11 +157,8 @@ class KablamCatch final : public Engine::Component {
     Object().SetLocalPosition(place);
   }
 
-  Vantor::Shuttle shuttle;
-  Ref<KablamCatch> follow;
-
- private:
-  void OnTriggerEnter(Engine::Collider& other) override {
+  // Catches it, if it is a falling item.
+  static void DoIt(Engine::Collider& other) {
     const auto drop = other.HasTag(Tags::COLLECTABLE) ? other.Get<Vantor::DropTo>() : nullptr;
     const auto player = Game().simplePlayer;
     // One that is back at rest has been taken by another bucket in this very step.
@@ -169,6 +166,12 @@ class KablamCatch final : public Engine::Component {
     drop->Reset();
     Game().currentLevel.AddToken(drop->format);
   }
+
+  Vantor::Shuttle shuttle;
+  Ref<KablamCatch> follow;
+
+ private:
+  void OnTriggerEnter(Engine::Collider& other) override { DoIt(other); }
 
   std::optional<float> resetX;
 };

@@ -168,7 +168,9 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
 
   void SpawnCollectableAt(Vec2 point) { PlaceNext(collectables, nextCollectable, point); }
   void SpawnEnemyAt(Vec2 point) { PlaceNext(enemies, nextEnemy, point); }
-  void Recycle(Engine::SceneObject& collectable) override { Run(ShowLater(collectable.Get<ChopperMemo>())); }
+  void ReshowCollectable(Engine::SceneObject& collectable) override {
+    Run(ShowLater(collectable.Get<ChopperMemo>()));
+  }
   void ReshowEnemy(ChopperEnemy& enemy) { Run(ShowLater(Ref(enemy))); }
 
   void Restart() {

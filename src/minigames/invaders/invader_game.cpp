@@ -192,7 +192,8 @@ class AllInvaders final : public Engine::Component {
       row->invaderType = type++;
       row->speedDelay -= 0.5f * static_cast<float>(wave);
     }
-    Run(CheckEndLevel(setup));
+    invaderSetup = setup;
+    Run(CheckEndLevel());
   }
 
   bool KilledAll() const {
@@ -200,8 +201,10 @@ class AllInvaders final : public Engine::Component {
   }
 
  private:
-  Engine::Routine CheckEndLevel(Ref<InvaderSetup> setup);
+  Engine::Routine CheckEndLevel();
+  void EndLevel();
 
+  Ref<InvaderSetup> invaderSetup;
   std::vector<Ref<InvaderSet>> invaderSets;
 };
 
@@ -237,12 +240,16 @@ class InvaderSetup final : public Engine::Component {
   int visits = 0;
 };
 
-Engine::Routine AllInvaders::CheckEndLevel(Ref<InvaderSetup> setup) {
+Engine::Routine AllInvaders::CheckEndLevel() {
   constexpr float SHORTEST_WAVE = 15;
   co_await Seconds(SHORTEST_WAVE);
   while (!KilledAll()) co_await Seconds(0.5f);
+  EndLevel();
+}
+
+void AllInvaders::EndLevel() {
   Audio().Play("Level End");
-  setup->Run(setup->Setup());
+  invaderSetup->Run(invaderSetup->Setup());
 }
 
 // The ship, which fires upward; it keeps firing while Space is held.
