@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "level/enemies/jump_on_head.h"
 #include "level/enemies/killable.h"
 #include "support/heard.h"
@@ -51,6 +52,7 @@ TEST_P(EnemyMeetingTest, EndsAsThePlayerExpects) {
 
   EXPECT_EQ(LivesLost(), meeting.livesLost);
   EXPECT_EQ(static_cast<bool>(foe), !meeting.deathSound);
+  EXPECT_EQ(Engine::Prefs().Has(Prefs::DID_SLIDE_KILL), meeting.move == Move::Slide && meeting.deathSound);
   if (meeting.deathSound) {
     EXPECT_EQ(heard.Count(meeting.deathSound), 1);
   }

@@ -1,7 +1,10 @@
 #include "playtest/state.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "engine/ui/touches.h"
+#include "models/year.h"
 #include "player/player.h"
 
 namespace Playtest {
@@ -12,6 +15,11 @@ std::string ReachableButtons() {
   for (const std::string& name : Engine::Touches().ReachableNames())
     names += (names.empty() ? "" : ", ") + Quoted(name);
   return "[" + names + "]";
+}
+
+auto GoldYears() {
+  return std::ranges::count_if(Models::YEARS,
+                               [](auto year) { return Models::Year::HasSolidGoldFor(std::string(year)); });
 }
 
 }  // namespace
@@ -36,6 +44,7 @@ std::vector<std::pair<std::string, std::string>> State() {
       {"score", json(level.score)},
       {"gold", json(gold)},
       {"goldTotal", json(level.gold_total)},
+      {"goldYears", json(GoldYears())},
       {"completed", json(game.LevelEnded())},
   };
 }

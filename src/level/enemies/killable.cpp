@@ -150,11 +150,14 @@ void Killable::Score() {
     count("Head Kill", KillType::Headshot);
   } else if (slideKill) {
     count("Slide Kill", KillType::Slide);
-    if (play && !play->didSlideKill && level.number != UNCOUNTED_SLIDE_KILL_LEVEL)
-      Engine::Prefs().SetInt(Prefs::DID_SLIDE_KILL, 1);
   } else {
     count("Kill", KillType::Other);
   }
+
+  // However it scores, the move has been learnt only if it was really made.
+  if (killType == KillType::Slide && play && !play->didSlideKill &&
+      level.number != UNCOUNTED_SLIDE_KILL_LEVEL)
+    Engine::Prefs().SetInt(Prefs::DID_SLIDE_KILL, 1);
 }
 
 void Killable::LeaveScene() {
