@@ -16,8 +16,12 @@ constexpr int PIXELS_PER_THREAD = 400'000;
 
 Painter::Painter() : sprites(workers), typesetter(Engine::Content().Folder() / "fonts") {}
 
-void Painter::Prepare(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize) {
+void Painter::KeepOnly(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize) {
   sprites.KeepOnly(sceneSprites, Engine::PixelsPerUnit(pictureSize));
+}
+
+void Painter::Prepare(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize) {
+  KeepOnly(sceneSprites, pictureSize);
   sprites.Load(sceneSprites, Engine::PixelsPerUnit(pictureSize));
 }
 

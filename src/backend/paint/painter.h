@@ -22,6 +22,8 @@ class Painter {
   // Loads a new scene's art now, so that none of it holds up a picture later, and lets go of the last
   // scene's.
   void Prepare(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize);
+  // Only the letting go.
+  void KeepOnly(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize);
 
   // The target must be the list's size.
   void Paint(const Engine::DrawList& list, const Surface& target);

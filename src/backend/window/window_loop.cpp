@@ -22,15 +22,20 @@ void WindowLoop::RunPicture() {
   for (int frames = pacer.TakeFrames(FramePacer::Clock::now()); frames > 0; --frames) step();
 
   const bool loaded = std::exchange(*newScene, false);
-  if (loaded) painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
+  if (loaded) painter.KeepOnly(Engine::SpritesInWorld(), Engine::Input().screenSize);
   window.Paint([&](const Surface& target) {
     Engine::Input().screenSize = {target.width, target.height};
     painter.Paint(Engine::DrawScreen(), target);
   });
-  if (loaded) pacer.Restart(FramePacer::Clock::now());
 
   std::this_thread::sleep_until(pacer.PictureDue());
   window.Show();
+
+  // A new scene shows as soon as what is in view has been decoded, and starts to move once the rest has.
+  if (loaded) {
+    painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
+    pacer.Restart(FramePacer::Clock::now());
+  }
 }
 
 }  // namespace Backend
