@@ -48,7 +48,7 @@ TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
 TEST_F(StoryTest, TheTimeCarStopsOnItsMarkAndTheMenuFollows) {
   Open("story_3");
   RunSeconds(14);
-  EXPECT_NEAR(Object("Time Car").Position().x, 130, 5);
+  EXPECT_NEAR(Object("Time Car").Position().x - Object("Main Camera").Position().x, 130, 5);
   EXPECT_TRUE(Reaches("MainMenu", 4));
 }
 
