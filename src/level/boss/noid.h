@@ -46,6 +46,15 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   // Covers the way to `target`, an x or a y, in 1 / `rate` seconds.
   void Move(Directions way, float target, float rate);
   void FreshMove(Directions way, float target, float rate);
+  // Whether the vehicle is heading that way.
+  bool N() const { return direction == Directions::N; }
+  bool S() const { return direction == Directions::S; }
+  bool E() const { return direction == Directions::E; }
+  bool W() const { return direction == Directions::W; }
+  bool SW() const { return direction == Directions::SW; }
+  bool NW() const { return direction == Directions::NW; }
+  bool SE() const { return direction == Directions::SE; }
+  bool NE() const { return direction == Directions::NE; }
   void Place(Engine::Vec2 position);
   void Animate(std::string_view trigger);
   void Arm(bool armed);

@@ -11,7 +11,6 @@ namespace {
 using Engine::Audio;
 using Engine::Routine;
 using Engine::Seconds;
-using enum Noid::Directions;
 
 constexpr float WARNING_SECONDS = 0.75f;
 
@@ -78,16 +77,16 @@ void Noid::Trigger() {
 
 void Noid::CruiseIn() {
   Audio().Play("BossEnter");
-  FreshMove(E, fullInPosition.x, slowSpeed);
+  FreshMove(Directions::E, fullInPosition.x, slowSpeed);
 }
 
 void Noid::CruiseOut() {
-  FreshMove(E, stopPosition.x, fastSpeed);
+  FreshMove(Directions::E, stopPosition.x, fastSpeed);
   Audio().Play("BossExit");
 }
 
 Routine Noid::BackIn(float delay) {
-  FreshMove(W, backInPosition.x, reallySlowSpeed);
+  FreshMove(Directions::W, backInPosition.x, reallySlowSpeed);
   co_await Seconds(delay);
   Audio().Play("BossEnter");
 }
@@ -124,7 +123,7 @@ Routine Noid::SlamBreaks() {
   Engine::SetShown(smoke, true);
   co_await Seconds(0.15f);
   Engine::SetShown(blueClue, false);
-  FreshMove(W, startPosition.x, reallyFastSpeed);
+  FreshMove(Directions::W, startPosition.x, reallyFastSpeed);
 }
 
 Routine Noid::LaughIn(float delay) {
@@ -137,7 +136,7 @@ Routine Noid::LaughIn(float delay) {
 
 Routine Noid::HoverDown(float delay) {
   Audio().Play("Chopper");
-  FreshMove(S, fullInPosition.y, slowSpeed);
+  FreshMove(Directions::S, fullInPosition.y, slowSpeed);
   Object().Rotate(HOVER_TILT);
   co_await Seconds(delay);
   Object().Rotate(-HOVER_TILT);
@@ -149,7 +148,7 @@ Routine Noid::HoverAway(float delay) {
   co_await Seconds(delay);
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
-  FreshMove(W, stopPosition.x, fastSpeed);
+  FreshMove(Directions::W, stopPosition.x, fastSpeed);
   Object().Rotate(HOVER_TILT);
   Arm(true);
 }
@@ -160,7 +159,7 @@ Routine Noid::HoverIn(float delay) {
   Clear();
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
-  FreshMove(S, backInPosition.y, slowSpeed);
+  FreshMove(Directions::S, backInPosition.y, slowSpeed);
   Object().Rotate(HOVER_TILT);
   co_await Seconds(2);
   Object().Rotate(-HOVER_TILT);
@@ -172,7 +171,7 @@ Routine Noid::Chopper1(float delay) {
   co_await Seconds(2.5f);
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
-  FreshMove(S, HOVER_LOW, fastSpeed);
+  FreshMove(Directions::S, HOVER_LOW, fastSpeed);
   Run(Shoot(2));
   co_await ShootLong(4);
 }
@@ -181,7 +180,7 @@ Routine Noid::Chopper2(float delay) {
   co_await Seconds(delay);
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
-  FreshMove(N, HOVER_HIGH, fastSpeed);
+  FreshMove(Directions::N, HOVER_HIGH, fastSpeed);
   co_await Seconds(2);
   co_await Shoot(2);
 }
@@ -190,12 +189,12 @@ Routine Noid::Chopper3(float delay) {
   co_await Seconds(delay);
   Audio().Play("Chopper");
   co_await Seconds(1);
-  FreshMove(W, backInPosition.x, slowSpeed);
+  FreshMove(Directions::W, backInPosition.x, slowSpeed);
   co_await Seconds(2);
-  FreshMove(S, HOVER_LOW, fastSpeed);
+  FreshMove(Directions::S, HOVER_LOW, fastSpeed);
   Run(Shoot(2));
   co_await Seconds(2.5f);
-  FreshMove(N, HOVER_HIGH, fastSpeed);
+  FreshMove(Directions::N, HOVER_HIGH, fastSpeed);
   co_await Shoot(2);
 }
 
@@ -204,14 +203,14 @@ Routine Noid::FlyBy(float delay) {
   Animate("Attack");
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
-  FreshMove(W, stopPosition.x, fastSpeed);
+  FreshMove(Directions::W, stopPosition.x, fastSpeed);
   Arm(true);
   co_await Seconds(4);
   Audio().Play("Chopper");
   co_await Seconds(1);
   // He comes back from behind, where the player could not see him in time.
   Arm(false);
-  Move(E, HOVER_FAR_AHEAD, speed);
+  Move(Directions::E, HOVER_FAR_AHEAD, speed);
   Object().Rotate({0, 180, 0});
 }
 
@@ -234,7 +233,7 @@ Routine Noid::SpaceshipIn() {
   SetBobbing(false);
   Place(startPosition);
   Audio().Play("BossEnter");
-  Move(S, stopPosition.y, slowSpeed);
+  Move(Directions::S, stopPosition.y, slowSpeed);
   co_await Seconds(2);
   SetBobbing(true);
   co_await Seconds(2);
@@ -244,7 +243,7 @@ Routine Noid::SpaceshipIn() {
 void Noid::SpaceshipOut() {
   SetBobbing(false);
   Audio().Play("BossExit");
-  FreshMove(W, SHIP_GONE, reallyFastSpeed);
+  FreshMove(Directions::W, SHIP_GONE, reallyFastSpeed);
 }
 
 Routine Noid::SpaceshipBackIn() {
@@ -252,22 +251,22 @@ Routine Noid::SpaceshipBackIn() {
   Engine::SetShown(cockpit, false);
   Engine::SetShown(lights, false);
   Audio().Play("BossEnter");
-  Move(E, SHIP_AHEAD, fastSpeed);
+  Move(Directions::E, SHIP_AHEAD, fastSpeed);
   co_await Seconds(1.5f);
-  Move(N, SHIP_HEIGHT, slowSpeed);
+  Move(Directions::N, SHIP_HEIGHT, slowSpeed);
   co_await PeekAndShoot();
   co_await Seconds(1.5f);
   Run(Shoot(1));
   co_await Seconds(6);
 
-  Move(W, SHIP_OVERHEAD, slowSpeed);
+  Move(Directions::W, SHIP_OVERHEAD, slowSpeed);
   co_await Seconds(1.5f);
   co_await Beam();
   co_await Seconds(1);
   co_await Beam();
   co_await Seconds(1);
 
-  Move(E, SHIP_AHEAD, slowSpeed);
+  Move(Directions::E, SHIP_AHEAD, slowSpeed);
   co_await PeekAndShoot();
   co_await Seconds(1);
   co_await PeekAndShoot();
@@ -279,7 +278,7 @@ Routine Noid::SpaceshipBackIn() {
   Run(Shoot(1));
   co_await Seconds(3.5f);
 
-  Move(W, SHIP_OVERHEAD, slowSpeed);
+  Move(Directions::W, SHIP_OVERHEAD, slowSpeed);
   co_await Seconds(1.5f);
   co_await Beam();
   SpaceshipOut();

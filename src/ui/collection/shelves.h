@@ -44,6 +44,8 @@ class InventoryCam final : public Engine::Component {
   static void Describe(Engine::Schema<InventoryCam>& schema);
 
   void SetYear(const std::string& year);
+  // What it moves.
+  Engine::SceneObject& RT() const { return *view; }
 
  private:
   Engine::Ref<Engine::SceneObject> view;
