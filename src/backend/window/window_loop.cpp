@@ -22,7 +22,8 @@ void WindowLoop::RunPicture() {
   for (int frames = pacer.TakeFrames(FramePacer::Clock::now()); frames > 0; --frames) step();
 
   const bool loaded = std::exchange(*newScene, false);
-  if (loaded) painter.KeepOnly(Engine::SpritesInWorld(), Engine::Input().screenSize);
+  const auto art = loaded ? Engine::SpritesInWorld() : std::vector<Engine::Sprite>();
+  if (loaded) painter.KeepOnly(art, Engine::Input().screenSize);
   window.Paint([&](const Surface& target) {
     Engine::Input().screenSize = {target.width, target.height};
     painter.Paint(Engine::DrawScreen(), target);
@@ -33,7 +34,7 @@ void WindowLoop::RunPicture() {
 
   // A new scene shows as soon as what is in view has been decoded, and starts to move once the rest has.
   if (loaded) {
-    painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
+    painter.Prepare(art, Engine::Input().screenSize);
     pacer.Restart(FramePacer::Clock::now());
   }
 }
