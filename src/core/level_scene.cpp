@@ -1,7 +1,6 @@
 #include "core/level_scene.h"
 
 #include "core/game_manager.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/screens.h"
 #include "player/player.h"
 
@@ -45,7 +44,7 @@ void LoadScene::OnStart() {
 }
 
 void LoadScene::Restart() {
-  if (levelNumber == INVADERS_LEVEL) Engine::Prefs().SetInt(Prefs::FreePlay("1981"), 0);
+  if (levelNumber == INVADERS_LEVEL) Vantor::GrantFreePlay("1981");
   Engine::Screens().SendEvent(Events::GotoScene(levelNumber));
 }
 

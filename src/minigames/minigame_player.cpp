@@ -4,7 +4,6 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/storage/preferences.h"
 #include "level/collect_memo.h"
 
 namespace Vantor {
@@ -48,7 +47,5 @@ void ShuttlingPlayer::OnUpdate() {
   SimplePlayer::OnUpdate();
   if (!dieing) Object().SetX(Step(Position().x));
 }
-
-void GrantFreePlay(const std::string& year) { Engine::Prefs().SetInt(Prefs::FreePlay(year), 0); }
 
 }  // namespace Vantor

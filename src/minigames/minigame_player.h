@@ -45,7 +45,4 @@ class ShuttlingPlayer : public MinigamePlayer, public Shuttle {
   void OnUpdate() override;
 };
 
-// Makes the next entry of that year's game a free one.
-void GrantFreePlay(const std::string& year);
-
 }  // namespace Vantor

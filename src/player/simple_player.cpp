@@ -64,6 +64,8 @@ void SimplePlayer::OnStart() {
 
 void SimplePlayer::OnUpdate() { invulnerabilityTimer -= DeltaTime(); }
 
+void GrantFreePlay(const std::string& year) { Engine::Prefs().SetInt(Prefs::FreePlay(year), 0); }
+
 bool SimplePlayer::PassFreePlayLock() {
   const std::string& year = Game().currentLevel.year;
   if (std::ranges::count(MINIGAME_YEARS, year) == 0) return true;

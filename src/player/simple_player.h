@@ -63,4 +63,7 @@ class SimplePlayer : public Engine::Component {
   bool PassFreePlayLock();
 };
 
+// Makes the next entry of that year's arcade game a free one.
+void GrantFreePlay(const std::string& year);
+
 }  // namespace Vantor
