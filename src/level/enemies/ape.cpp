@@ -1,52 +1,91 @@
-#include "level/enemies/ape.h"
+// The ape who ends a level: the figure that lets him out, his rhythm of throws, and what arms them.
 
 #include "core/names.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "level/enemies/components.h"
 #include "level/enemies/figure.h"
 #include "level/enemies/patrol.h"
 #include "level/hazards/throwers.h"
 
 namespace Vantor {
+namespace {
 
-void Kong::Describe(Engine::Schema<Kong>& schema) {
-  schema.Field("offset", &Kong::offset)
-      .Field("levelEndPanel", &Kong::levelEndPanel)
-      .Operation("SpawnKong", &Kong::SpawnKong);
-}
+// A figure that blows up as the player comes, and lets the ape out.
+class Kong final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<Kong>& schema) {
+    schema.Field("offset", &Kong::offset)
+        .Field("levelEndPanel", &Kong::levelEndPanel)
+        .Operation("SpawnKong", &Kong::SpawnKong);
+  }
 
-void Kong::OnTriggerEnter(Engine::Collider& other) {
-  if (other.HasTag(Tags::PLAYER)) Builder::SetAnimatorBool(Get<Engine::Animator>(), "Blow", true);
-}
+  void SpawnKong() {
+    const Engine::SceneObject& ape = Engine::Scenes().Instantiate("Prefab/Kong", kongPosition);
+    ape.Get<EnemyPatrol2D>()->levelEndPanel = levelEndPanel;
+  }
 
-void Kong::SpawnKong() {
-  const Engine::SceneObject& ape = Engine::Scenes().Instantiate("Prefab/Kong", kongPosition);
-  ape.Get<EnemyPatrol2D>()->levelEndPanel = levelEndPanel;
-}
+ private:
+  void OnStart() override { kongPosition = Position() + Engine::Vec3(offset, 0); }
 
-void KongThrow::Describe(Engine::Schema<KongThrow>& schema) {
-  schema.Field("frequency", &KongThrow::frequency, Engine::Positive())
-      .Operation("DoneThrow", &KongThrow::DoneThrow);
-}
+  void OnTriggerEnter(Engine::Collider& other) override {
+    if (other.HasTag(Tags::PLAYER)) Builder::SetAnimatorBool(Get<Engine::Animator>(), "Blow", true);
+  }
 
-void KongThrow::OnUpdate() {
-  if (const auto blaster = Get<GhettoBlastr>()) blaster->facingLeft = Object().LocalScale().x > 0;
-  const bool due = timeLeft <= 0;
-  timeLeft = due ? frequency : timeLeft - DeltaTime();
-  Builder::SetAnimatorBool(Get<Engine::Animator>(), "Throwing", due);
-  if (const auto patrol = Get<EnemyPatrol2D>(); patrol && due) patrol->StopMovement();
-}
+  Engine::Vec2 offset;
+  // Handed to the ape, whose death then ends the level.
+  Engine::Ref<Engine::SceneObject> levelEndPanel;
 
-void KongThrow::DoneThrow() {
-  if (const auto patrol = Get<EnemyPatrol2D>()) patrol->StartMovement();
-  Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pause", false);
-}
+  Engine::Vec3 kongPosition;
+};
 
-void KongTrigger::Describe(Engine::Schema<KongTrigger>& schema) { schema.Field("kong", &KongTrigger::kong); }
+// The ape's rhythm: he stops his patrol to throw, and his animation tells him when he is done.
+class KongThrow final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<KongThrow>& schema) {
+    schema.Field("frequency", &KongThrow::frequency, Engine::Positive())
+        .Operation("DoneThrow", &KongThrow::DoneThrow);
+  }
 
-void KongTrigger::OnTriggerEnter(Engine::Collider& other) {
-  if (!kong || !other.HasTag(Tags::PLAYER)) return;
-  if (const auto blaster = kong->Get<GhettoBlastr>()) blaster->triggered = true;
-}
+  void DoneThrow() {
+    if (const auto patrol = Get<EnemyPatrol2D>()) patrol->StartMovement();
+    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pause", false);
+  }
 
+ private:
+  void OnStart() override { timeLeft = frequency; }
+
+  void OnUpdate() override {
+    if (const auto blaster = Get<GhettoBlastr>()) blaster->facingLeft = Object().LocalScale().x > 0;
+    const bool due = timeLeft <= 0;
+    timeLeft = due ? frequency : timeLeft - DeltaTime();
+    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Throwing", due);
+    if (const auto patrol = Get<EnemyPatrol2D>(); patrol && due) patrol->StopMovement();
+  }
+
+  float frequency = 3;
+  float timeLeft = 0;
+};
+
+// An area that arms the ape's thrower.
+class KongTrigger final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<KongTrigger>& schema) { schema.Field("kong", &KongTrigger::kong); }
+
+ private:
+  void OnTriggerEnter(Engine::Collider& other) override {
+    if (!kong || !other.HasTag(Tags::PLAYER)) return;
+    if (const auto blaster = kong->Get<GhettoBlastr>()) blaster->triggered = true;
+  }
+
+  Engine::Ref<Engine::SceneObject> kong;
+};
+
+}  // namespace
 }  // namespace Vantor
+
+void RegisterApe(Engine::Registry& registry) {
+  registry.Add<Vantor::Kong>("Vantor::Kong");
+  registry.Add<Vantor::KongThrow>("Vantor::KongThrow");
+  registry.Add<Vantor::KongTrigger>("Vantor::KongTrigger");
+}

@@ -1,6 +1,8 @@
-#include "level/enemies/bosses.h"
+// The bosses who take stomps, the way into their arena, and the haunting that opens a portal.
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/game_manager.h"
@@ -9,9 +11,12 @@
 #include "engine/effects/screen_fade.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "level/base.h"
+#include "level/enemies/components.h"
 #include "level/enemies/figure.h"
 #include "level/enemies/patrol.h"
 #include "level/hazards/projectiles.h"
+#include "level/interfaces.h"
 #include "level/platforms/passenger_platform.h"
 
 namespace Vantor {
@@ -21,118 +26,171 @@ constexpr float FADE_OUT_TIME = 1.5f;
 constexpr float TRANSFER_DELAY = 0.5f;
 constexpr float FADE_IN_TIME = 1;
 
-}  // namespace
+// A patrolling boss who takes stomps, and whose death shows a reward and clears the way.
+class GateKeeper : public Engine::Component, public IBoss {
+ public:
+  static void Describe(Engine::Schema<GateKeeper>& schema) {
+    schema.Field("reward", &GateKeeper::reward)
+        .Field("obstacle", &GateKeeper::obstacle)
+        .Rule("needs a Vantor::EnemyPatrol2D beside it",
+              [](const GateKeeper& boss) { return static_cast<bool>(boss.Get<EnemyPatrol2D>()); })
+        .Operation("Die", &GateKeeper::Die);
+  }
 
-void GateKeeper::Describe(Engine::Schema<GateKeeper>& schema) {
-  schema.Field("reward", &GateKeeper::reward)
-      .Field("obstacle", &GateKeeper::obstacle)
-      .Rule("needs a Vantor::EnemyPatrol2D beside it",
-            [](const GateKeeper& boss) { return static_cast<bool>(boss.Get<EnemyPatrol2D>()); })
-      .Operation("Die", &GateKeeper::Die);
-}
+  // For the end of the death animation.
+  void Die() {
+    if (reward) reward->SetActive(true);
+    if (obstacle) obstacle->Destroy();
+    if (reward || obstacle) Engine::Audio().Play("Power Up");
+  }
 
-void GateKeeper::OnWake() {
-  anim = Get<Engine::Animator>();
-  ep2 = Get<EnemyPatrol2D>();
-}
+ protected:
+  void OnWake() override {
+    anim = Get<Engine::Animator>();
+    ep2 = Get<EnemyPatrol2D>();
+  }
 
-void GateKeeper::Die() {
-  if (reward) reward->SetActive(true);
-  if (obstacle) obstacle->Destroy();
-  if (reward || obstacle) Engine::Audio().Play("Power Up");
-}
+  Engine::Ref<Engine::Animator> anim;
+  Engine::Ref<EnemyPatrol2D> ep2;
 
-void Shooter::Describe(Engine::Schema<Shooter>& schema) {
-  schema.Inherit<GateKeeper>()
-      .Field("delay", &Shooter::delay, Engine::Positive())
-      .Field("offset", &Shooter::offset)
-      .Field("projectile", &Shooter::projectile)
-      .Rule("needs a `projectile`", [](const Shooter& boss) { return static_cast<bool>(boss.projectile); })
-      .Operation("Trigger", &Shooter::Trigger)
-      .Operation("Shoot", &Shooter::Shoot);
-}
+ private:
+  Engine::Ref<Engine::SceneObject> reward, obstacle;
+};
 
-void Shooter::OnStart() {
-  timeLeft = delay;
-  SetHitPoints(1);
-}
+// Once triggered he walks and shoots in turns, and can be hurt only while he shoots. His art faces right.
+class Shooter final : public GateKeeper, public ITriggerable {
+ public:
+  static void Describe(Engine::Schema<Shooter>& schema) {
+    schema.Inherit<GateKeeper>()
+        .Field("delay", &Shooter::delay, Engine::Positive())
+        .Field("offset", &Shooter::offset)
+        .Field("projectile", &Shooter::projectile)
+        .Rule("needs a `projectile`", [](const Shooter& boss) { return static_cast<bool>(boss.projectile); })
+        .Operation("Trigger", &Shooter::Trigger)
+        .Operation("Shoot", &Shooter::Shoot);
+  }
 
-void Shooter::SetHitPoints(int hitPoints) {
-  if (anim) anim->SetInteger("HitPoints", hitPoints);
-}
+  bool IsVulnerable() override { return shoot; }
 
-void Shooter::FinishingBlow() { Builder::SetAnimatorBool(anim, "Punch", true); }
+  void SetHitPoints(int hitPoints) override {
+    if (anim) anim->SetInteger("HitPoints", hitPoints);
+  }
 
-void Shooter::OnUpdate() {
-  if (!start) return;
-  timeLeft -= DeltaTime();
-  if (timeLeft <= 0) {
-    shoot = !shoot;
+  void Hit() override { hit = true; }
+  void FinishingBlow() override { Builder::SetAnimatorBool(anim, "Punch", true); }
+  void Trigger() override { start = true; }
+
+  void Shoot() {
+    const bool left = Object().LocalScale().x < 0;
+    const Engine::Vec2 muzzle = Position2D() + Engine::Vec2(left ? offset.x : -offset.x, offset.y);
+    Engine::SceneObject& shot = Engine::Scenes().Instantiate(projectile, muzzle);
+    if (const auto flight = shot.Get<Projectile>()) flight->facingLeft = left;
+    if (!left) shot.FlipX();
+    Engine::Audio().Play("Gun");
+  }
+
+ private:
+  void OnStart() override {
     timeLeft = delay;
+    SetHitPoints(1);
   }
-  Builder::SetAnimatorBool(anim, "Shoot", shoot);
-  if (shoot && std::exchange(hit, false)) {
-    Engine::Audio().Play("Hit");
-    Builder::SetAnimatorBool(anim, "Hit", true);
+
+  void OnUpdate() override {
+    if (!start) return;
+    timeLeft -= DeltaTime();
+    if (timeLeft <= 0) {
+      shoot = !shoot;
+      timeLeft = delay;
+    }
+    Builder::SetAnimatorBool(anim, "Shoot", shoot);
+    if (shoot && std::exchange(hit, false)) {
+      Engine::Audio().Play("Hit");
+      Builder::SetAnimatorBool(anim, "Hit", true);
+    }
+    ep2->stop = shoot;
   }
-  ep2->stop = shoot;
-}
 
-void Shooter::Shoot() {
-  const bool left = Object().LocalScale().x < 0;
-  const Engine::Vec2 muzzle = Position2D() + Engine::Vec2(left ? offset.x : -offset.x, offset.y);
-  Engine::SceneObject& shot = Engine::Scenes().Instantiate(projectile, muzzle);
-  if (const auto flight = shot.Get<Projectile>()) flight->facingLeft = left;
-  if (!left) shot.FlipX();
-  Engine::Audio().Play("Gun");
-}
+  // The length of each turn.
+  float delay = 3;
+  // The muzzle, while he faces left.
+  Engine::Vec2 offset;
+  Engine::Template projectile;
 
-void Spinner::Describe(Engine::Schema<Spinner>& schema) {
-  schema.Inherit<GateKeeper>()
-      .Field("attackDelay", &Spinner::attackDelay, Engine::Positive())
-      .Operation("Run", &Spinner::Run);
-}
+  float timeLeft = 0;
+  bool start = false, shoot = false, hit = false;
+};
 
-bool Spinner::IsVulnerable() { return ep2->stop; }
+// His animation starts and stops him by the float "AttackDelay". He can be hurt only while he stands.
+class Spinner final : public GateKeeper {
+ public:
+  static void Describe(Engine::Schema<Spinner>& schema) {
+    schema.Inherit<GateKeeper>()
+        .Field("attackDelay", &Spinner::attackDelay, Engine::Positive())
+        .Operation("Run", &Spinner::Run);
+  }
 
-void Spinner::Run() {
-  SetTimeLeft(attackDelay);
-  ep2->StartMovement();
-}
+  bool IsVulnerable() override { return ep2->stop; }
+  void SetHitPoints(int) override {}
+  void Hit() override {}
+  void FinishingBlow() override {}
 
-void Spinner::SetTimeLeft(float seconds) {
-  timeLeft = seconds;
-  Builder::SetAnimatorNumber(anim, "AttackDelay", seconds);
-}
+  void Run() {
+    SetTimeLeft(attackDelay);
+    ep2->StartMovement();
+  }
 
-void BossTrigger::Describe(Engine::Schema<BossTrigger>& schema) {
-  schema.Field("cameraPosition", &BossTrigger::cameraPosition)
-      .Field("playerPosition", &BossTrigger::playerPosition)
-      .Field("bossPosition", &BossTrigger::bossPosition)
-      .Field("bossDelay", &BossTrigger::bossDelay, Engine::NotNegative())
-      .Field("bossName", &BossTrigger::bossName)
-      .Field("camera", &BossTrigger::camera);
-}
+ private:
+  void OnStart() override { SetTimeLeft(attackDelay); }
+  void OnUpdate() override { SetTimeLeft(timeLeft - DeltaTime()); }
 
-void BossTrigger::OnTriggerEnter(Engine::Collider& other) {
-  if (other.HasTag(Tags::PLAYER)) Run(EnterArena());
-}
+  void SetTimeLeft(float seconds) {
+    timeLeft = seconds;
+    Builder::SetAnimatorNumber(anim, "AttackDelay", seconds);
+  }
 
-Engine::Routine BossTrigger::EnterArena() {
-  if (Game().clock) Game().clock->Stop();
-  Engine::ScreenFade::Out(Engine::BLACK, FADE_OUT_TIME);
-  co_await Engine::Seconds(TRANSFER_DELAY);
+  float attackDelay = 3;
+  float timeLeft = 0;
+};
 
-  if (Game().player) Game().player->SetPosition(playerPosition);
-  if (!camera && Game().camera) camera = &Game().camera->Object();
-  if (camera) camera->SetPosition(cameraPosition);
-  Engine::ScreenFade::In(Engine::BLACK, FADE_IN_TIME);
-  if (bossName.empty()) co_return;
+// An area that takes the player and the camera to an arena in the dark, and brings on a boss from "Prefab/".
+class BossTrigger final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<BossTrigger>& schema) {
+    schema.Field("cameraPosition", &BossTrigger::cameraPosition)
+        .Field("playerPosition", &BossTrigger::playerPosition)
+        .Field("bossPosition", &BossTrigger::bossPosition)
+        .Field("bossDelay", &BossTrigger::bossDelay, Engine::NotNegative())
+        .Field("bossName", &BossTrigger::bossName)
+        .Field("camera", &BossTrigger::camera);
+  }
 
-  co_await Engine::Seconds(bossDelay);
-  Engine::Scenes().Instantiate("Prefab/" + bossName, bossPosition);
-}
+ private:
+  void OnTriggerEnter(Engine::Collider& other) override {
+    if (other.HasTag(Tags::PLAYER)) Run(EnterArena());
+  }
 
+  Engine::Routine EnterArena() {
+    if (Game().clock) Game().clock->Stop();
+    Engine::ScreenFade::Out(Engine::BLACK, FADE_OUT_TIME);
+    co_await Engine::Seconds(TRANSFER_DELAY);
+
+    if (Game().player) Game().player->SetPosition(playerPosition);
+    if (!camera && Game().camera) camera = &Game().camera->Object();
+    if (camera) camera->SetPosition(cameraPosition);
+    Engine::ScreenFade::In(Engine::BLACK, FADE_IN_TIME);
+    if (bossName.empty()) co_return;
+
+    co_await Engine::Seconds(bossDelay);
+    Engine::Scenes().Instantiate("Prefab/" + bossName, bossPosition);
+  }
+
+  Engine::Vec3 cameraPosition, playerPosition, bossPosition;
+  float bossDelay = 0;
+  std::string bossName;
+  Engine::Ref<Engine::SceneObject> camera;
+};
+
+}  // namespace
 }  // namespace Vantor
 
 namespace Builder {
@@ -145,42 +203,63 @@ void SetMoving(Engine::Ref<Engine::SceneObject> object, bool moving) {
   if (const auto platform = object ? object->Get<PassengerPlatform>() : nullptr) platform->SetEnabled(moving);
 }
 
+// Woken by a switch, it rises, sends in its saws one by one, and at last opens the portal and lets the lava
+// go.
+class HorrorBoss final : public Base, public ISwitchable {
+ public:
+  static void Describe(Engine::Schema<HorrorBoss>& schema) {
+    schema.Field("saws", &HorrorBoss::saws)
+        .Field("speed", &HorrorBoss::speed, Engine::Positive())
+        .Field("distance", &HorrorBoss::distance)
+        .Field("portal", &HorrorBoss::portal)
+        .Field("lava", &HorrorBoss::lava)
+        .Operation("DoSwitch", &HorrorBoss::DoSwitch);
+  }
+
+  void DoSwitch() override {
+    if (!std::exchange(itHasBegun, true)) Run(Haunt());
+  }
+
+ private:
+  void OnStart() override {
+    Base::OnStart();
+    height = Position().y + distance;
+    if (portal) portal->SetActive(false);
+    SetMoving(lava, false);
+  }
+
+  Engine::Routine Haunt() {
+    SetMoving(&Object(), false);
+    while (Position().y < height) {
+      Object().Move({0, speed * DeltaTime()});
+      co_await Engine::NextFrame();
+    }
+    for (const auto& saw : saws) {
+      co_await Engine::Seconds(SAW_INTERVAL);
+      if (saw) saw->SetActive(true);
+    }
+    co_await Engine::Seconds(PORTAL_DELAY);
+    if (portal) portal->SetActive(true);
+    Engine::Audio().Play("Open");
+    SetMoving(lava, true);
+  }
+
+  std::vector<Engine::Ref<Engine::SceneObject>> saws;
+  float speed = 200;
+  // How far above its start it rises.
+  float distance = 1000;
+  Engine::Ref<Engine::SceneObject> portal, lava;
+
+  float height = 0;
+  bool itHasBegun = false;
+};
+
 }  // namespace
-
-void HorrorBoss::Describe(Engine::Schema<HorrorBoss>& schema) {
-  schema.Field("saws", &HorrorBoss::saws)
-      .Field("speed", &HorrorBoss::speed, Engine::Positive())
-      .Field("distance", &HorrorBoss::distance)
-      .Field("portal", &HorrorBoss::portal)
-      .Field("lava", &HorrorBoss::lava)
-      .Operation("DoSwitch", &HorrorBoss::DoSwitch);
-}
-
-void HorrorBoss::OnStart() {
-  Base::OnStart();
-  height = Position().y + distance;
-  if (portal) portal->SetActive(false);
-  SetMoving(lava, false);
-}
-
-void HorrorBoss::DoSwitch() {
-  if (!std::exchange(itHasBegun, true)) Run(Haunt());
-}
-
-Engine::Routine HorrorBoss::Haunt() {
-  SetMoving(&Object(), false);
-  while (Position().y < height) {
-    Object().Move({0, speed * DeltaTime()});
-    co_await Engine::NextFrame();
-  }
-  for (const auto& saw : saws) {
-    co_await Engine::Seconds(SAW_INTERVAL);
-    if (saw) saw->SetActive(true);
-  }
-  co_await Engine::Seconds(PORTAL_DELAY);
-  if (portal) portal->SetActive(true);
-  Engine::Audio().Play("Open");
-  SetMoving(lava, true);
-}
-
 }  // namespace Builder
+
+void RegisterBosses(Engine::Registry& registry) {
+  registry.Add<Builder::HorrorBoss>("Builder::HorrorBoss");
+  registry.Add<Vantor::BossTrigger>("Vantor::BossTrigger");
+  registry.Add<Vantor::Shooter>("Vantor::Shooter");
+  registry.Add<Vantor::Spinner>("Vantor::Spinner");
+}

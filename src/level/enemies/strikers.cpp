@@ -1,9 +1,11 @@
-#include "level/enemies/strikers.h"
+// Enemies that lie in wait and strike out at intervals.
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/enemies/components.h"
 #include "level/enemies/figure.h"
+#include "level/enemy.h"
 
 namespace Vantor {
 namespace {
@@ -11,52 +13,99 @@ namespace {
 constexpr const char* POP_SOUND = "Spikes";
 constexpr float HIDING_PITCH = 0.5f;
 
-}  // namespace
-
-void Striker::Describe(Engine::Schema<Striker>& schema) {
-  schema.Inherit<Enemy>()
-      .Field("pause", &Striker::pause, Engine::NotNegative())
-      .Field("strike", &Striker::strike, Engine::NotNegative());
-}
-
-void Striker::OnStart() {
-  Enemy::OnStart();
-  Run(Lurk());
-}
-
-Engine::Routine Striker::Lurk() {
-  while (true) {
-    SetStriking(false);
-    co_await Engine::Seconds(pause);
-    SetStriking(true);
-    PlayIfInView(POP_SOUND);
-    co_await Engine::Seconds(strike);
-    co_await Engine::NextFrame();
-    if (InView()) Engine::Audio().Play(POP_SOUND, 1, HIDING_PITCH);
+// Hides and strikes in turns, and tells its animation by "Pop". It hurts only while it is out, and only once.
+class Striker : public Enemy {
+ public:
+  static void Describe(Engine::Schema<Striker>& schema) {
+    schema.Inherit<Enemy>()
+        .Field("pause", &Striker::pause, Engine::NotNegative())
+        .Field("strike", &Striker::strike, Engine::NotNegative());
   }
-}
 
-void Striker::SetStriking(bool out) {
-  striking = out;
-  Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
-  Show(out);
-}
+ protected:
+  explicit Striker(float strike) : strike(strike) {}
 
-void Striker::Touch(const Engine::Collider& other) {
-  if (striking) TryKill(true, other);
-}
+  void OnStart() override {
+    Enemy::OnStart();
+    Run(Lurk());
+  }
 
-void Mole::OnStart() {
-  Builder::SetAnimatorNumber(Get<Engine::Animator>(), "Type", static_cast<float>(type));
-  Striker::OnStart();
-}
+  virtual void Show(bool out) = 0;
 
-void Mole::Show(bool out) {
-  if (const auto sprite = Get<Engine::SpriteRenderer>()) sprite->SetEnabled(out);
-}
+ private:
+  void OnUpdate() override {}
+  void OnTriggerEnter(Engine::Collider& other) override { Touch(other); }
+  void OnTriggerStay(Engine::Collider& other) override { Touch(other); }
+  void OnTriggerExit(Engine::Collider& other) override { Touch(other); }
 
-void Spikes::Show(bool out) {
-  if (spikes) spikes->SetActive(out);
-}
+  void Touch(const Engine::Collider& other) {
+    if (striking) TryKill(true, other);
+  }
 
+  Engine::Routine Lurk() {
+    while (true) {
+      SetStriking(false);
+      co_await Engine::Seconds(pause);
+      SetStriking(true);
+      PlayIfInView(POP_SOUND);
+      co_await Engine::Seconds(strike);
+      co_await Engine::NextFrame();
+      if (InView()) Engine::Audio().Play(POP_SOUND, 1, HIDING_PITCH);
+    }
+  }
+
+  void SetStriking(bool out) {
+    striking = out;
+    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
+    Show(out);
+  }
+
+  // Seconds hidden, and seconds out.
+  float pause = 2, strike;
+  bool striking = false;
+};
+
+// A pop-up enemy with four looks.
+class Mole final : public Striker {
+ public:
+  enum class MoleTypes { Droid, Troop, Droid2, Vader };
+
+  static void Describe(Engine::Schema<Mole>& schema) { schema.Inherit<Striker>().Field("type", &Mole::type); }
+  Mole() : Striker(2) {}
+
+ private:
+  void OnStart() override {
+    Builder::SetAnimatorNumber(Get<Engine::Animator>(), "Type", static_cast<float>(type));
+    Striker::OnStart();
+  }
+
+  void Show(bool out) override {
+    if (const auto sprite = Get<Engine::SpriteRenderer>()) sprite->SetEnabled(out);
+  }
+
+  MoleTypes type = MoleTypes::Droid;
+};
+
+// Spikes that come and go.
+class Spikes final : public Striker {
+ public:
+  static void Describe(Engine::Schema<Spikes>& schema) {
+    schema.Inherit<Striker>().Field("spikes", &Spikes::spikes);
+  }
+  Spikes() : Striker(1) {}
+
+ private:
+  void Show(bool out) override {
+    if (spikes) spikes->SetActive(out);
+  }
+
+  Engine::Ref<Engine::SceneObject> spikes;
+};
+
+}  // namespace
 }  // namespace Vantor
+
+void RegisterStrikers(Engine::Registry& registry) {
+  registry.Add<Vantor::Mole>("Vantor::Mole");
+  registry.Add<Vantor::Spikes>("Vantor::Spikes");
+}
