@@ -1,29 +1,51 @@
-#include "level/zones/base_points.h"
+#include <vector>
 
 #include "engine/physics/collider.h"
+#include "level/zones/components.h"
 
 namespace Builder {
+namespace {
 
 using Engine::Vec2;
 
-void BasePoints::Describe(Engine::Schema<BasePoints>& schema) {
-  schema.Field("groundOffset", &BasePoints::groundOffset)
-      .Field("incline", &BasePoints::incline)
-      .Field("auto", &BasePoints::automatic)
-      .Field("points", &BasePoints::points)
-      .Rule("expected an incline between -90 and 90", [](auto& base) { return std::abs(base.incline) < 90; })
-      .Operation("SetPoints", &BasePoints::SetPoints);
-}
-
-void BasePoints::SetPoints(Vec2 sectionOffset) {
-  if (const auto box = Get<Engine::BoxCollider>(); box && automatic) {
-    groundOffset += box->Offset() - sectionOffset;
-    const float spacing = box->Size().x / static_cast<float>(points.size() + 1);
-    const Vec2 step = Vec2(1, std::tan(Engine::Radians(incline))) * spacing;
-    Vec2 current = box->Size() * Vec2(-0.5f, 0.5f);
-    for (Vec2& point : points) point = current += step;
+// An aid to laying out a level: places for things along the top of its box collider.
+class BasePoints : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<BasePoints>& schema) {
+    schema.Field("groundOffset", &BasePoints::groundOffset)
+        .Field("incline", &BasePoints::incline)
+        .Field("auto", &BasePoints::automatic)
+        .Field("points", &BasePoints::points)
+        .Rule("expected an incline between -90 and 90",
+              [](auto& base) { return std::abs(base.incline) < 90; })
+        .Operation("SetPoints", &BasePoints::SetPoints);
   }
-  for (Vec2& point : points) point += Position2D() + groundOffset + Vec2(0, Lift());
-}
 
+  // Turns `points` into places in the world, having first spaced them evenly if that is automatic.
+  virtual void SetPoints(Vec2 sectionOffset) {
+    if (const auto box = Get<Engine::BoxCollider>(); box && automatic) {
+      groundOffset += box->Offset() - sectionOffset;
+      const float spacing = box->Size().x / static_cast<float>(points.size() + 1);
+      const Vec2 step = Vec2(1, std::tan(Engine::Radians(incline))) * spacing;
+      Vec2 current = box->Size() * Vec2(-0.5f, 0.5f);
+      for (Vec2& point : points) point = current += step;
+    }
+    for (Vec2& point : points) point += Position2D() + groundOffset + Vec2(0, Lift());
+  }
+
+  virtual float Lift() const { return 0; }
+
+  std::vector<Vec2> points;
+
+ private:
+  Vec2 groundOffset;
+  float incline = 0;
+  bool automatic = true;
+};
+
+}  // namespace
 }  // namespace Builder
+
+void RegisterBasePoints(Engine::Registry& registry) {
+  registry.Add<Builder::BasePoints>("Builder::BasePoints");
+}

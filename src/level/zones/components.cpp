@@ -1,6 +1,7 @@
 #include "level/zones/components.h"
 
 void RegisterZoneComponents(Engine::Registry& registry) {
+  RegisterBasePoints(registry);
   RegisterBumpers(registry);
   RegisterRelocation(registry);
   RegisterRevealZones(registry);

@@ -7,6 +7,7 @@ class Registry;
 // Registers every component of this folder, through the functions below it.
 void RegisterZoneComponents(Engine::Registry& registry);
 
+void RegisterBasePoints(Engine::Registry& registry);
 void RegisterBumpers(Engine::Registry& registry);
 void RegisterRelocation(Engine::Registry& registry);
 void RegisterRevealZones(Engine::Registry& registry);

@@ -4,7 +4,6 @@
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
 #include "level/base.h"
-#include "level/zones/base_points.h"
 #include "level/zones/components.h"
 #include "level/zones/player_zone.h"
 #include "player/player.h"
@@ -180,7 +179,6 @@ class Derotator final : public Engine::Component {};
 }  // namespace Builder
 
 void RegisterToggles(Engine::Registry& registry) {
-  registry.Add<Builder::BasePoints>("Builder::BasePoints");
   registry.Add<Builder::Derotator>("Builder::Derotator");
   registry.Add<Builder::Detacher>("Builder::Detacher");
   registry.Add<Builder::TurnLadderOff>("Builder::TurnLadderOff");
