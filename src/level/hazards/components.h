@@ -1,7 +1,10 @@
 #pragma once
 
-#include "engine/content/registry.h"
+namespace Engine {
+class Registry;
+}
 
+// Registers every component of this folder, through the functions below it.
 void RegisterHazardComponents(Engine::Registry& registry);
 
 void RegisterCabinets(Engine::Registry& registry);
