@@ -109,6 +109,12 @@ bool Patrol::NotFacingPlayer() {
   return std::abs(toPlayer) > FACING_TOLERANCE && toPlayer * velocity < 0;
 }
 
+Engine::Routine Patrol::Burst() {
+  velocity = 0;
+  co_await Engine::Seconds(dieDelay);
+  BurstFigure(Object());
+}
+
 void Movement::Describe(Engine::Schema<Movement>& schema) {
   schema.Inherit<Patrol>()
       .Field("changeOrientation", &Movement::changeOrientation)
@@ -141,9 +147,7 @@ void Movement::Kill() {
 }
 
 Engine::Routine Movement::Perish() {
-  velocity = 0;
-  co_await Engine::Seconds(dieDelay);
-  BurstFigure(Object());
+  co_await Burst();
   Object().Destroy();
 }
 
@@ -215,9 +219,7 @@ void EnemyPatrol2D::Kill() {
 }
 
 Engine::Routine EnemyPatrol2D::Perish() {
-  velocity = 0;
-  co_await Engine::Seconds(dieDelay);
-  Builder::BurstFigure(Object());
+  co_await Burst();
   co_await Engine::Seconds(stunTime);
   if (!levelEndPanel) {
     Object().Destroy();

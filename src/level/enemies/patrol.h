@@ -37,6 +37,8 @@ class Patrol : public Engine::Component {
   virtual Engine::SceneObject& Mover() { return Object(); }
   virtual void Advance(Engine::Vec2 step) { Mover().Move(step); }
   void MakeBoundsRelative();
+  // The start of its death: it halts, and after `dieDelay` its figure bursts.
+  Engine::Routine Burst();
 
   float minX = 0, maxX = 0, speed = 0;
   float lowPoint = 0, highPoint = 0, verticalSpeed = 0;
