@@ -21,7 +21,12 @@ class Earthquake final : public Builder::Viewed {
   void OnStart() override { dust = Get<Engine::ParticleSystem>(); }
 
   void OnUpdate() override {
-    if (dust) Game().earthquake&& InView() ? dust->Play() : dust->Stop();
+    if (!dust) return;
+    if (Game().earthquake && InView()) {
+      dust->Play();
+    } else {
+      dust->Stop();
+    }
   }
 
   Engine::Ref<Engine::ParticleSystem> dust;
