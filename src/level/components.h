@@ -4,5 +4,6 @@ namespace Engine {
 class Registry;
 }
 
-// Registers every component of this folder, through the functions below it.
+// Registers every building block of a level: the few beside this file, and each folder's through its own
+// function.
 void RegisterLevelComponents(Engine::Registry& registry);
