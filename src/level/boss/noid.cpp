@@ -74,19 +74,17 @@ void Noid::FreshMove(Directions way, float target, float rate) {
 
 void Noid::OnUpdate() {
   if (!vehicleMoving) return;
-  using enum Directions;
   const Engine::Vec2 position(vehicle->LocalPosition()), left = vehicleStop - position;
   const Engine::Vec2 step = distance * (speed * DeltaTime());
 
-  if (direction == E || direction == W) {
-    if (direction == E ? left.x > 0 : left.x < 0) return Place({position.x + step.x, position.y});
+  if (E() || W()) {
+    if (E() ? left.x > 0 : left.x < 0) return Place({position.x + step.x, position.y});
     Place({vehicleStop.x, position.y});
     vehicleMoving = false;
     if (vehicleStop.x == startPosition.x) ResetVehicle();
-  } else if ((direction == N && left.y > 0) || (direction == S && left.y < 0)) {
+  } else if ((N() && left.y > 0) || (S() && left.y < 0)) {
     Place({position.x, position.y + step.y});
-  } else if ((direction == NE && (left.y > 0 || left.x > 0)) ||
-             (direction == SE && (left.y < 0 || left.x > 0))) {
+  } else if ((NE() && (left.y > 0 || left.x > 0)) || (SE() && (left.y < 0 || left.x > 0))) {
     Place(position + step);
   }
 }
