@@ -80,9 +80,7 @@ class Switch final : public Base, public ISwitchable {
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
-    if (!other.HasTag(Tags::BULLET) && !(other.HasTag(Tags::PLAYER) && Sliding()) && !Jumping() &&
-        !Whatever())
-      return;
+    if (!Counts(other)) return;
     if (delay == 0) return SwitchIt();
     StopRoutines();
     if (!done) Run(SwitchSoon());
@@ -95,6 +93,11 @@ class Switch final : public Base, public ISwitchable {
     SwitchIt();
   }
 
+  // Whether a touch works it: a shot, the player's slide, anything at all while he is in a jump, and
+  // anything at all when it asks for neither move.
+  bool Counts(const Engine::Collider& other) const {
+    return other.HasTag(Tags::BULLET) || (other.HasTag(Tags::PLAYER) && Sliding()) || Jumping() || Whatever();
+  }
   bool Sliding() const {
     const auto player = Vantor::Game().playerScript;
     return slide && player && player->IsSliding();
