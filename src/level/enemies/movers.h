@@ -15,7 +15,7 @@ class HorizontalMovement final : public Base {
 
   void Ready() override;
   void SetTopAndBottom(Engine::Vec3 position);
-  // Whether it moves in this frame.
+  // Whether it moves in this frame. Asking also shows a hidden one that comes from behind.
   bool MeetsCriteria();
 
  private:
