@@ -5,7 +5,6 @@
 #include "engine/scene/set_shown.h"
 #include "level/base.h"
 #include "level/cycles/components.h"
-#include "level/zones/player_zone.h"
 
 namespace Builder {
 

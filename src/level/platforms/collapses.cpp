@@ -3,7 +3,6 @@
 #include "core/names.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
-#include "level/base.h"
 #include "level/platforms/components.h"
 
 namespace Builder {
