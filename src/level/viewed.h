@@ -6,6 +6,11 @@
 
 namespace Builder {
 
+// The test of Viewed::InView, for a point already in viewport coordinates: on the screen, its edges excluded.
+inline bool OnScreen(Engine::Vec2 viewport) {
+  return 0 < viewport.x && viewport.x < 1 && 0 < viewport.y && viewport.y < 1;
+}
+
 // A component that can tell where its object is relative to the game camera's view. Every comparison is
 // strict, and every test is false in a scene without a camera.
 class Viewed : public Engine::Component {

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "level/cycles/components.h"
 #include "level/cycles/set_animator_option.h"
+#include "level/viewed.h"
 #include "level/zones/player_zone.h"
 
 namespace Vantor {
@@ -100,9 +101,7 @@ void SetAnimatorOption::TurnOn() { Builder::SetColliding(Object(), true); }
 void SetAnimatorOption::TurnOff() { Builder::SetColliding(Object(), false); }
 
 bool SetAnimatorOption::InView() const {
-  if (!cam) return false;
-  const Engine::Vec3 seen = cam->WorldToViewport(Position());
-  return 0 < seen.x && seen.x < 1 && 0 < seen.y && seen.y < 1;
+  return cam && Builder::OnScreen(Engine::Vec2(cam->WorldToViewport(Position())));
 }
 
 Engine::Routine SetAnimatorOption::SetUp() {

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/scenery/components.h"
+#include "level/viewed.h"
 
 namespace Vantor {
 namespace {
@@ -24,7 +25,7 @@ class ViewObject final : public Engine::Component {
         .Rule("expected a viewEnd", [](auto& self) { return bool(self.viewEnd); });
   }
 
-  static bool InView(Vec2 point) { return point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1; }
+  static bool InView(Vec2 point) { return Builder::OnScreen(point); }
   bool IsExitingView() const { return viewable && !EndInView(); }
   void SetEnteringView() { viewable |= EndInView(); }
 
