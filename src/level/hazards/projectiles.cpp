@@ -189,7 +189,8 @@ void Projectile::OnStart() {
 
 void Projectile::OnUpdate() {
   if (stop) return;
-  if (std::exchange(shown, !waiting) == waiting) SetPresent(Object(), shown);
+  const bool present = !waiting;
+  if (std::exchange(shown, present) != present) SetPresent(Object(), present);
   if (waiting) {
     if (waitTime > 0) waitTime = std::max(waitTime - DeltaTime(), 0.0f);
     waiting = waitTime != 0;
