@@ -12,11 +12,9 @@ void ChildCycler::Describe(Engine::Schema<ChildCycler>& schema) {
   schema.Field("length", &ChildCycler::length)
       .Field("blankCycle", &ChildCycler::blankCycle)
       .Field("afterView", &ChildCycler::afterView)
-      .Field("stopped", &ChildCycler::stopped);
-}
-
-void ChildCycler::OnLoad(const Engine::Node& where, Engine::Reader&) {
-  if (Object().ChildCount() == 0) where.Fail("expected children to cycle through");
+      .Field("stopped", &ChildCycler::stopped)
+      .Rule("expected children to cycle through",
+            [](auto& cycler) { return cycler.Object().ChildCount() > 0; });
 }
 
 void ChildCycler::OnStart() {

@@ -34,7 +34,6 @@ class ChildCycler : public Viewed {
  private:
   static constexpr int AFTER_BLANK = -1;
 
-  void OnLoad(const Engine::Node& where, Engine::Reader&) override;
   void HideAll() const;
 
   bool blankCycle = false;
