@@ -9,6 +9,7 @@ namespace {
 
 constexpr int LAST_OF_ALL = 1000;
 constexpr int INVADERS_LEVEL = 18;
+constexpr const char* INVADERS_YEAR = "1981";
 
 }  // namespace
 
@@ -44,7 +45,9 @@ void LoadScene::OnStart() {
 }
 
 void LoadScene::Restart() {
-  if (levelNumber == INVADERS_LEVEL) Vantor::GrantFreePlay("1981");
+  // Kept on purpose: the other three arcade games make their restart free in components of their own, but the
+  // invaders have none, so their restart button calls this, and the rule goes by the level's number.
+  if (levelNumber == INVADERS_LEVEL) Vantor::GrantFreePlay(INVADERS_YEAR);
   Engine::Screens().SendEvent(Events::GotoScene(levelNumber));
 }
 

@@ -12,6 +12,7 @@ class LoadScene final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<LoadScene>& schema);
 
+  // Loads the level again. On level 18, the invaders, that next entry is also a free one.
   void Restart();
 
  private:
