@@ -19,7 +19,6 @@ using Models::LAST_LEVEL;
 
 constexpr int SLIDE_LEVEL = 3;
 constexpr float POWER_UP_SECONDS = 10;
-constexpr float TURBO_FACTOR = 2.2f;
 constexpr float ABILITY_PANEL_SECONDS = 5;
 
 void Ignore() {}
@@ -193,10 +192,7 @@ void MenuHandler::PowerUpJump() {
 
 void MenuHandler::PowerUpTurbo() {
   if (const Engine::Ref<Player> runner = Game().playerScript) {
-    if (runner->currentSpeed == Player::Speeds::Normal) {
-      runner->SetSpeed(TURBO_FACTOR);
-      runner->currentSpeed = Player::Speeds::Double;
-    }
+    runner->DoubleSpeed();
     runner->MakeInvincible();
     runner->Flash();
   }
