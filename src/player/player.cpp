@@ -254,7 +254,7 @@ void Player::Unpause() {
   ++moves;
 }
 
-bool Player::IsMainMenu() const { return Engine::Scenes().SceneName() == Scenes::MAIN_MENU; }
+bool Player::IsMainMenu() const { return GameManager::IsMainMenu(); }
 
 void Player::SetCapabilities(int levelNumber) {
   for (const Models::Ability& ability : Models::ABILITIES) {
