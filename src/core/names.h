@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "models/abilities.h"
+
 // The strings by which code, scenes and saves find each other. A name that only one file uses stays there.
 
 namespace Tags {
@@ -24,18 +26,10 @@ inline constexpr const char* ONE_WAY = "OneWay";
 inline constexpr const char* HELP = "Help";
 }  // namespace Layers
 
-// Keys of the preference store. Players' saves hold them, so they never change.
+// Keys of the preference store. Players' saves hold them, so they never change. Those of the four abilities,
+// such as CAN_SLIDE and DID_SLIDE, are in models/abilities.h, beside the levels that grant them.
 namespace Prefs {
-inline constexpr const char* CAN_SLIDE = "canSlide";
-inline constexpr const char* CAN_DOUBLE_JUMP = "canDoubleJump";
-inline constexpr const char* CAN_FLIP = "canFlip";
-inline constexpr const char* CAN_DIVEBOMB = "canDivebomb";
-
 inline constexpr const char* DID_JUMP = "didJump";
-inline constexpr const char* DID_SLIDE = "didSlide";
-inline constexpr const char* DID_DOUBLE_JUMP = "didDoubleJump";
-inline constexpr const char* DID_FLIP = "didFlip";
-inline constexpr const char* DID_DIVEBOMB = "didDivebomb";
 inline constexpr const char* DID_SLIDE_KILL = "didSlideKill";
 inline constexpr const char* DID_KICK_SWITCH = "didKickSwitch";
 inline constexpr const char* DID_KIND_WINDER = "didKindWinder";

@@ -2,6 +2,19 @@
 
 #include <array>
 
+// The preferences of the four abilities, which the save, the runner and the menus share.
+namespace Prefs {
+inline constexpr const char* CAN_SLIDE = "canSlide";
+inline constexpr const char* CAN_DOUBLE_JUMP = "canDoubleJump";
+inline constexpr const char* CAN_FLIP = "canFlip";
+inline constexpr const char* CAN_DIVEBOMB = "canDivebomb";
+
+inline constexpr const char* DID_SLIDE = "didSlide";
+inline constexpr const char* DID_DOUBLE_JUMP = "didDoubleJump";
+inline constexpr const char* DID_FLIP = "didFlip";
+inline constexpr const char* DID_DIVEBOMB = "didDivebomb";
+}  // namespace Prefs
+
 namespace Models {
 
 // A move that the runner earns when a level begins, and keeps.
@@ -12,10 +25,10 @@ struct Ability {
 };
 
 inline constexpr std::array<Ability, 4> ABILITIES{{
-    {"canSlide", "didSlide", 3},
-    {"canDoubleJump", "didDoubleJump", 5},
-    {"canFlip", "didFlip", 10},
-    {"canDivebomb", "didDivebomb", 21},
+    {Prefs::CAN_SLIDE, Prefs::DID_SLIDE, 3},
+    {Prefs::CAN_DOUBLE_JUMP, Prefs::DID_DOUBLE_JUMP, 5},
+    {Prefs::CAN_FLIP, Prefs::DID_FLIP, 10},
+    {Prefs::CAN_DIVEBOMB, Prefs::DID_DIVEBOMB, 21},
 }};
 
 }  // namespace Models
