@@ -30,16 +30,6 @@ constexpr const char* RETRY_MESSAGE_MULTIPLES[] = {
 
 std::string Points(int score) { return fmt::format("{:0>2}", Engine::WithThousands(score)); }
 
-Engine::Routine HideIn(Engine::Ref<Engine::SceneObject> button, float seconds) {
-  co_await Engine::Seconds(seconds);
-  button->SetActive(false);
-}
-
-Engine::Routine ShowIn(Engine::Ref<Engine::SceneObject> button, float seconds) {
-  co_await Engine::Seconds(seconds);
-  button->SetActive(true);
-}
-
 }  // namespace
 
 void MessagePage::Describe(Engine::Schema<MessagePage>& schema) {
@@ -169,8 +159,13 @@ void LevelEndSummary::Replay() const { Engine::Screens().SendEvent(Events::GotoS
 
 void LevelEndSummary::Next() {
   HideMessage();
-  Run(HideIn(nextButton, BUTTON_SWAP_DELAY));
-  Run(ShowIn(playButton, BUTTON_SWAP_DELAY));
+  Run(OfferPlay());
+}
+
+Engine::Routine LevelEndSummary::OfferPlay() {
+  co_await Engine::Seconds(BUTTON_SWAP_DELAY);
+  nextButton->SetActive(false);
+  playButton->SetActive(true);
 }
 
 void LevelEndSummary::HideMessage() {

@@ -49,6 +49,8 @@ class LevelEndSummary final : public Engine::Component {
   void OnStart() override;
   void SetGold();
   void SetMessage();
+  // The next button gives way to the play button.
+  Engine::Routine OfferPlay();
 
   Engine::Ref<Engine::SceneObject> replayButton, playButton, nextButton;
   Engine::Ref<Engine::SceneObject> messagePageObject, goldObject, genericMessages;
