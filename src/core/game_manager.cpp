@@ -34,7 +34,8 @@ constexpr std::array<std::string_view, 14> NON_PLAYABLE_SCENES{Scenes::END_OF_WO
                                                                "story_5",
                                                                "story_6"};
 
-// For each of Models::YEARS.
+// For each of Models::YEARS. The last two are the arcade games that close the year before, not the years'
+// first levels; nothing in the game asks for them.
 constexpr std::array<int, 5> WORLD_LEVEL_NUMBERS{1, 10, 19, 27, 36};
 
 constexpr float QUITTING_TIME_SCALE = 3;

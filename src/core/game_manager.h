@@ -58,7 +58,9 @@ class GameManager final : public Engine::Component, public Models::Host {
   // Records and scenes (game_manager.cpp).
   void Restart();
   void ReloadPlayer();
+  // Whatever its name says, the player's current level, as ReloadPlayer loads it.
   void SetLevelToTutorial();
+  // Reloads the player's record to answer.
   bool IsNextScreen(Models::NextScreen screen);
   static bool IsNonPlayable();
   static bool IsMainMenu();

@@ -39,6 +39,7 @@ class LevelCompleter final : public Engine::Component {
 
  private:
   bool IsBestTime(const Models::Level& level) const;
+  // A year that is all gold is also marked so in the save. True until its winning ending has been seen.
   static bool CompletedYear(const std::string& year);
   void ShowEndOfWorld(int shortYear);
   void KickstartMainMenu();

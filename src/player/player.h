@@ -111,6 +111,7 @@ class Player final : public SimplePlayer {
   void PlayAnim(const std::string& name);
   void SetRunning();
   void SetJumping();
+  // Plays the flip's sound: a turbo's while the glide is boosted.
   void SetIsKicking();
   // Lights the point now, or when he lands.
   void Plunger(Engine::Ref<Builder::StopPoint> point);
@@ -121,6 +122,7 @@ class Player final : public SimplePlayer {
   bool IsPunchingOut() const;
   // Flipping on the skateboard, which kills what it touches.
   bool IsKicking() const;
+  // Despite its name, only whether he heads left.
   bool Kicking() const { return MovingLeft(); }
   bool MovingLeft() const;
   bool MovingRight() const;
