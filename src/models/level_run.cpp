@@ -35,6 +35,9 @@ constexpr float KILL_BONUS_WINDOW = 1;
 
 constexpr const char* COLLECT_SOUND = "Collect Item";
 
+// A run is a try only until the level's first win.
+int TriesAfterThisRun(const Level& level) { return level.tries + (level.wins < 1); }
+
 bool IsCombo(KillType previous, KillType next) {
   if (next == KillType::Headshot) return previous != KillType::Other;
   return next == KillType::Slide && previous == KillType::Headshot;
@@ -122,7 +125,7 @@ void Level::DisplayAndScoreCollectorsItem(Formats format) {
 
 bool Level::Fail() const {
   return DB().Save(
-      {"UPDATE levels SET tries = ?, plays = ? WHERE id = ?", {tries + (wins < 1), plays + 1, id}});
+      {"UPDATE levels SET tries = ?, plays = ? WHERE id = ?", {TriesAfterThisRun(*this), plays + 1, id}});
 }
 
 bool Level::Complete(const RunCounts& run) {
@@ -166,7 +169,7 @@ void Level::SaveResults(const RunCounts& run, float time) const {
        " max_cartridges_collected = ?, max_vhs_tapes_collected = ?, gold_finishes = ?,"
        " gold_remaining = ?, gold_collected = ?, gold_cassettes_collected = ?,"
        " gold_cartridges_collected = ?, gold_vhs_tapes_collected = ? WHERE id = ?",
-       {Status::COMPLETED, tries + (wins < 1), plays + 1, wins + 1, std::max(high_score, score),
+       {Status::COMPLETED, TriesAfterThisRun(*this), plays + 1, wins + 1, std::max(high_score, score),
         bestTime ? time : fastest_time, std::max(max_kills, kills), std::max(max_items_collected, run.items),
         std::max(max_cassettes_collected, run.cassettes), std::max(max_cartridges_collected, run.cartridges),
         std::max(max_vhs_tapes_collected, run.vhsTapes), gold_remaining == 0 ? gold_finishes : 0,
