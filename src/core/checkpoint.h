@@ -32,9 +32,10 @@ struct Checkpoint {
   bool running = false;
 };
 
-// A simpler respawn record, with the level clock's time and no camera settings.
+// A simpler respawn record, with the level clock's time and no camera settings. Nothing in the game stores
+// one yet, so those who read the game manager's `checkpoint` always take their fallbacks.
 struct CheckpointData {
-  // What has been passed already and is removed at the respawn.
+  // What has been passed already and is removed at the respawn: never anything.
   std::vector<Engine::Ref<Engine::SceneObject>> EarlierObjects() const { return {}; }
 
   Engine::Vec3 position, cameraPosition, playerPosition;
