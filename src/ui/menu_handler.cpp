@@ -114,7 +114,8 @@ void MenuHandler::GoToCurrentScene() {
   LoadLevelNumber(Game().currentLevel.number);
 }
 
-// The game manager's player record is from before the run, and still names the level just finished.
+// The game manager's player record is from before the run, and still names the level just finished. The last
+// level leads nowhere, so its "next" plays it once more instead of going to the summary.
 void MenuHandler::GoToNextLevel() {
   Game().deathCount = 0;
   if (Game().currentLevel.number == LAST_LEVEL) Game().currentLevel.next_level_number = LAST_LEVEL;
