@@ -2,7 +2,6 @@
 
 #include "core/names.h"
 #include "core/story/components.h"
-#include "engine/audio/audio.h"
 #include "engine/effects/movie.h"
 #include "engine/render/camera.h"
 #include "player/player.h"
@@ -172,25 +171,11 @@ class PlayMovie final : public Engine::Component {
   bool onLoad = false;
 };
 
-// Plays the arcade tune while its scene waits for a button to the menu.
-class LoadMainMenu final : public Engine::Component {
- public:
-  static void Describe(Engine::Schema<LoadMainMenu>& schema) {
-    schema.Operation("LoadMainMenuNow", &LoadMainMenu::LoadMainMenuNow);
-  }
-
-  void LoadMainMenuNow() { Engine::Scenes().LoadScene(Scenes::MAIN_MENU); }
-
- private:
-  void OnStart() override { Engine::Audio().FindPlaylist("minigame").Restart(); }
-};
-
 }  // namespace
 }  // namespace Builder
 
 void RegisterOpening(Engine::Registry& registry) {
   registry.Add<MovieIntro>("MovieIntro");
-  registry.Add<Builder::LoadMainMenu>("Builder::LoadMainMenu");
   registry.Add<Builder::PlayMovie>("Builder::PlayMovie");
   registry.Add<Tutorial::Step>("Tutorial::Step");
 }

@@ -1,4 +1,4 @@
-// The end of a year, and of the game.
+// The end of a year, and of the game with its credits.
 
 #include "core/game_manager.h"
 #include "core/story/components.h"
@@ -184,11 +184,25 @@ class EndOfWorld final : public Engine::Component {
   bool armed = false;
 };
 
+// Plays the arcade tune while the credits wait for a button to the menu.
+class LoadMainMenu final : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<LoadMainMenu>& schema) {
+    schema.Operation("LoadMainMenuNow", &LoadMainMenu::LoadMainMenuNow);
+  }
+
+  void LoadMainMenuNow() { Engine::Scenes().LoadScene(Scenes::MAIN_MENU); }
+
+ private:
+  void OnStart() override { Audio().FindPlaylist("minigame").Restart(); }
+};
+
 }  // namespace
 }  // namespace Builder
 
 void RegisterWorldEnds(Engine::Registry& registry) {
   registry.Add<Builder::EndOfWorld>("Builder::EndOfWorld");
+  registry.Add<Builder::LoadMainMenu>("Builder::LoadMainMenu");
   registry.Add<Discography::WorldEnder>("Discography::WorldEnder");
   registry.Add<Vantor::WorldEnd>("Vantor::WorldEnd");
 }
