@@ -85,6 +85,8 @@ void Level::AddToken(Formats format) {
   }
 }
 
+// In a minigame, which has no runner to wear a magnet, every token counts as a magnetised one, unless the
+// game has switched that off.
 bool Level::IsMagnetic(Formats format) const {
   if (!Host::Current().MagneticMinigame()) return false;
   const std::optional<Host::Magnets> magnets = Host::Current().PlayerMagnets();
