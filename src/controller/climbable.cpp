@@ -1,7 +1,6 @@
 #include "controller/climbable.h"
 
 #include "controller/character_controller.h"
-#include "controller/package_settings.h"
 
 using Engine::Vec2;
 
@@ -72,23 +71,16 @@ bool KzClimbable::GetCatchInput() const {
 
 Engine::Rect KzClimbable::ComputeHeroBox() const { return WorldBox(m_player->GetMotor().GetBoxCollider()); }
 
-void KzClimbable::OnPhysicsStep() {
-  if (KzSettings::m_fixedUpdate) UpdateHold();
-}
-
-void KzClimbable::OnUpdate() {
-  if (!KzSettings::m_fixedUpdate) UpdateHold();
-}
-
-void KzClimbable::UpdateHold() {
-  if (!m_player) return;
-  if (!m_isControlling) return TryTakecontrol();
-
+bool KzClimbable::KeepHold() {
+  if (!m_player) return false;
+  if (!m_isControlling) {
+    TryTakecontrol();
+    return false;
+  }
   const float input = m_player->m_inputs.m_axisX.GetValue();
   if (input != 0) m_defaultExitDir = Engine::Sign(input);
-  if (WantsToJumpOff()) return ReleaseControl(false);
-  Climb();
-  m_player->GetMotor().Move();
+  if (WantsToJumpOff()) ReleaseControl(false);
+  return m_isControlling;
 }
 
 bool KzClimbable::WantsToJumpOff() {

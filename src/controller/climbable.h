@@ -41,6 +41,9 @@ class KzClimbable : public Engine::Component {
   static Engine::Rect WorldBox(const Engine::BoxCollider& box);
 
   void OnStart() override;
+  // The start of every update step: catches the character while it is free, and lets go of it on a jump.
+  // Tells whether the rest of the step moves it.
+  bool KeepHold();
   Engine::Rect ComputeHeroBox() const;
 
   bool m_canExitRight = false, m_canExitLeft = false, m_canExitDown = false;
@@ -51,18 +54,13 @@ class KzClimbable : public Engine::Component {
   virtual const Settings& PlayerSettings() const = 0;
   virtual bool CanCatch(const Engine::Rect& hero) const = 0;
   virtual void OnCaught() = 0;
-  // Sets the motor's velocity for this step, or lets go.
-  virtual void Climb() = 0;
   virtual void OnReleased() = 0;
   // The part of the character's velocity that the climbing animation shows.
   virtual Engine::Vec2 AnimatedVelocity() const = 0;
 
   void OnDisable() override { ReleaseControl(false); }
-  void OnPhysicsStep() override;
-  void OnUpdate() override;
   void OnLateUpdate() override;
 
-  void UpdateHold();
   void TryTakecontrol();
   void Takecontrol();
   bool WantsToJumpOff();

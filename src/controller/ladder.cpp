@@ -56,9 +56,21 @@ void KzLadder::OnCaught() {
   m_player->Notify(&KzCharacterEventListener::OnLadderCatch, *this);
 }
 
-void KzLadder::Climb() {
-  m_player->GetMotor().m_velocity = {0, CLIMB_SPEED};
+void KzLadder::OnPhysicsStep() {
+  if (KzSettings::m_fixedUpdate) UpdateLadder();
+}
+
+void KzLadder::OnUpdate() {
+  if (!KzSettings::m_fixedUpdate) UpdateLadder();
+}
+
+// The climb goes up at one speed, whatever the input.
+void KzLadder::UpdateLadder() {
+  if (!KeepHold()) return;
+  KzCharacterMotor& motor = m_player->GetMotor();
+  motor.m_velocity = {0, CLIMB_SPEED};
   HandleExit();
+  motor.Move();
 }
 
 void KzLadder::HandleExit() {

@@ -15,15 +15,17 @@ class KzLadder final : public KzClimbable {
  private:
   void OnLoad(const Engine::Node& where, Engine::Reader&) override;
   void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnUpdate() override;
 
   std::string_view Kind() const override { return "Ladder"; }
   const Settings& PlayerSettings() const override;
   bool CanCatch(const Engine::Rect& hero) const override;
   void OnCaught() override;
-  void Climb() override;
   void OnReleased() override;
   Engine::Vec2 AnimatedVelocity() const override;
 
+  void UpdateLadder();
   void HandleExit();
 
   bool delayedStart = false;  // Otherwise something must call Ready().

@@ -7,6 +7,8 @@ using Engine::Vec2;
 
 namespace {
 
+const Vec2 UP(0, 1), DOWN(0, -1), RIGHT(1, 0), LEFT(-1, 0);
+
 // How far a box extends in one of the four directions.
 float Extent(const Engine::Rect& box, Vec2 side) {
   return std::max(glm::dot(box.min, side), glm::dot(box.max, side));
@@ -44,24 +46,39 @@ void KzRailings::OnCaught() {
   m_player->Notify(&KzCharacterEventListener::OnRailingsCatch, *this);
 }
 
-void KzRailings::Climb() {
+void KzRailings::OnPhysicsStep() {
+  if (KzSettings::m_fixedUpdate) UpdateRailings();
+}
+
+void KzRailings::OnUpdate() {
+  if (!KzSettings::m_fixedUpdate) UpdateRailings();
+}
+
+// The character follows both axes, no faster in a diagonal than along one.
+void KzRailings::UpdateRailings() {
+  if (!KeepHold()) return;
   const Settings& settings = GetSettings();
   const auto steer = [&](float speed, const KzInputJoystick& axis) {
     return KzInputJoystick::Update(speed, settings.m_maxSpeed * axis.GetValue(), true,
                                    settings.m_acceleration, settings.m_deceleration, DeltaTime());
   };
-  Vec2& velocity = m_player->GetMotor().m_velocity;
+  KzCharacterMotor& motor = m_player->GetMotor();
+  Vec2& velocity = motor.m_velocity;
   velocity = {steer(velocity.x, m_player->m_inputs.m_axisX), steer(velocity.y, m_player->m_inputs.m_axisY)};
   velocity = Engine::MoveTowards(Vec2(), velocity, settings.m_maxSpeed);
   HandleExit();
+  motor.Move();
 }
 
+// Holds the character at the edge of the boxes on each side, or lets it go over an edge that is open.
 void KzRailings::HandleExit() {
-  const std::pair<Vec2, bool> edges[] = {
-      {{0, 1}, false}, {{0, -1}, m_canExitDown}, {{1, 0}, m_canExitRight}, {{-1, 0}, m_canExitLeft}};
+  const std::tuple<Vec2, std::optional<float>, bool> edges[] = {
+      {UP, ComputeMaxMoveUp(), false},
+      {DOWN, ComputeMaxMoveDown(), m_canExitDown},
+      {RIGHT, ComputeMaxMoveRight(), m_canExitRight},
+      {LEFT, ComputeMaxMoveLeft(), m_canExitLeft}};
   Vec2& velocity = m_player->GetMotor().m_velocity;
-  for (const auto& [side, open] : edges) {
-    const std::optional<float> limit = ComputeMaxMove(side);
+  for (const auto& [side, limit, open] : edges) {
     if (!limit) return ReleaseControl(false);
     const float speed = glm::dot(velocity, side);
     if (speed <= *limit) continue;
@@ -69,6 +86,11 @@ void KzRailings::HandleExit() {
     velocity += side * (*limit - speed);
   }
 }
+
+std::optional<float> KzRailings::ComputeMaxMoveUp() const { return ComputeMaxMove(UP); }
+std::optional<float> KzRailings::ComputeMaxMoveDown() const { return ComputeMaxMove(DOWN); }
+std::optional<float> KzRailings::ComputeMaxMoveRight() const { return ComputeMaxMove(RIGHT); }
+std::optional<float> KzRailings::ComputeMaxMoveLeft() const { return ComputeMaxMove(LEFT); }
 
 std::optional<float> KzRailings::ComputeMaxMove(Vec2 side) const {
   const Engine::Rect hero = ComputeHeroBox();

@@ -14,21 +14,27 @@ class KzRailings final : public KzClimbable {
 
   void Ready() override;
   bool IsInside() const { return m_player && CanCatch(ComputeHeroBox()); }
+  // How fast the character may go toward each side without leaving the boxes; nothing once it is outside them
+  // all.
+  std::optional<float> ComputeMaxMoveUp() const;
+  std::optional<float> ComputeMaxMoveDown() const;
+  std::optional<float> ComputeMaxMoveRight() const;
+  std::optional<float> ComputeMaxMoveLeft() const;
 
  private:
   void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnUpdate() override;
 
   std::string_view Kind() const override { return "Railings"; }
   const Settings& PlayerSettings() const override;
   bool CanCatch(const Engine::Rect& hero) const override;
   void OnCaught() override;
-  void Climb() override;
   void OnReleased() override;
   Engine::Vec2 AnimatedVelocity() const override;
 
+  void UpdateRailings();
   void HandleExit();
-  // How fast the character may go toward one side without leaving the boxes; nothing once it is outside them
-  // all.
   std::optional<float> ComputeMaxMove(Engine::Vec2 side) const;
 
   bool bornReady = false;
