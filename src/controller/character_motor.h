@@ -90,12 +90,15 @@ class KzCharacterMotor final : public Engine::Component {
   // 1 when facing right, otherwise -1.
   float Facing() const { return m_faceRight ? 1.0f : -1.0f; }
   Engine::BoxCollider& GetBoxCollider() const { return *m_boxCollider; }
+  // Squeezes the rays about a point, to go with a smaller box.
+  Vec2 ScaleOffset() const { return m_scaleOffset; }
+  void SetScaleOffset(Vec2 offset) { m_scaleOffset = offset; }
+  Vec2 Scale() const { return m_scale; }
+  void SetScale(Vec2 scale) { m_scale = scale; }
 
   Rays m_RaysGround, m_RaysUp, m_RaysFront, m_RaysBack;
   Vec2 m_velocity;  // The character's own: without its carrier's, and without being pushed out of surfaces.
   Engine::LayerMask m_rayLayer = Engine::LayerMask::All().Without(NO_RAYS_LAYER);
-  // Squeezes the rays about a point, to go with a smaller box.
-  Vec2 m_scale{1, 1}, m_scaleOffset;
   bool m_DrawRays = false;
 
  private:
@@ -129,6 +132,7 @@ class KzCharacterMotor final : public Engine::Component {
   AutoBuilder m_autoBuilder;
   float m_PosErrorMaxVel = 100;  // The fastest that the box is pushed out of a surface.
   float m_allowedPenetration = 0.01f;
+  Vec2 m_scaleOffset, m_scale{1, 1};
 
   Engine::Ref<Engine::BoxCollider> m_boxCollider;
   Engine::Ref<Engine::RigidBody> m_rigidBody;

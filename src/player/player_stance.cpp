@@ -26,8 +26,8 @@ void Player::FitStance() {
   KzCharacterMotor& motor = controller->GetMotor();
   motor.GetBoxCollider().SetSize({bodySize.x, bodySize.y * height});
   motor.GetBoxCollider().SetOffset({bodyOffset.x, soles + bodySize.y * height / 2});
-  motor.m_scale = {1, height};
-  motor.m_scaleOffset = {0, soles};
+  motor.SetScale({1, height});
+  motor.SetScaleOffset({0, soles});
   FitHitBox(low);
 }
 
