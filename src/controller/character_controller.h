@@ -174,6 +174,7 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   void StateHover(Event event);
   void StatePunch(Event event);
   void StateDie(Event event);
+  void StateDead(Event event);
   void RunFreeRules();
   void HandleCrouch();
   void HandleGlide();

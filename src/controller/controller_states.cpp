@@ -26,23 +26,18 @@ void KzCharacterController::Fsm::OnStateUpdate(Event event, StateId state) {
     case State::Hover: return m_controller.StateHover(event);
     case State::Punch: return m_controller.StatePunch(event);
     case State::Die: return m_controller.StateDie(event);
-    case State::Dead: return;
+    case State::Dead: return m_controller.StateDead(event);
       // clang-format on
   }
 }
 
+// Crouching and gliding only ask for a state, which none of the free rules before them reads, so they may go
+// first.
 void KzCharacterController::StateStandard(Event event) {
   if (event == Event::eUpdate) {
-    ApplyGravity();
     HandleCrouch();
-    HandleHorizontalMove();
     HandleGlide();
-    HandleWallSlide();
-    HandleWallJump();
-    HandleJump();
-    HandleAttack();
-    HandleShift();
-    HandleAutoRotate();
+    RunFreeRules();
     if (!IsNewStateRequested()) HandleStandardAnimation();
   } else if (event == Event::eLeave) {
     SetAnimSpeed(1);
@@ -121,6 +116,9 @@ void KzCharacterController::StateDie(Event event) {
   StartAnim(AnimId::dead, m_animations.m_dead);
 }
 
+// Nothing changes while dead, and the controller's step does not even update this state.
+void KzCharacterController::StateDead(Event /*event*/) {}
+
 void KzCharacterController::RunFreeRules() {
   ApplyGravity();
   HandleHorizontalMove();
@@ -167,8 +165,8 @@ void KzCharacterController::ShrinkBox() {
   const Vec2 bottom(0, box.Offset().y - box.Size().y / 2);
   box.SetSize(box.Size() * scale);
   box.SetOffset(bottom + (box.Offset() - bottom) * scale);
-  m_motor->m_scale = scale;
-  m_motor->m_scaleOffset = bottom;
+  m_motor->SetScale(scale);
+  m_motor->SetScaleOffset(bottom);
 }
 
 void KzCharacterController::RestoreBox() {
@@ -176,8 +174,8 @@ void KzCharacterController::RestoreBox() {
   box.SetSize(m_standingBox->size);
   box.SetOffset(m_standingBox->offset);
   m_standingBox.reset();
-  m_motor->m_scale = {1, 1};
-  m_motor->m_scaleOffset = {};
+  m_motor->SetScale({1, 1});
+  m_motor->SetScaleOffset({});
 }
 
 Engine::Rect KzCharacterController::Headroom() const {
