@@ -97,9 +97,9 @@ void KzEdgeGrab::StartGrab(KzCharacterController& character, const GrabInAirDesc
   m_curGrabHandle = Object().ToWorld(grab.m_handle);
   MatchGrabAnchor();
   character.GetMotor().m_velocity = {};
-  m_initPhysicAnimPos = m_curGrabHandle;
+  InitPhysAnimation(m_curGrabHandle);
   character.SetAnimSpeed(1);
-  character.PlayAnim(grab.m_anim);
+  StartAnimation(grab.m_anim);
   character.Notify(&KzCharacterEventListener::OnEdgeGrabStart, *this);
 }
 
@@ -108,6 +108,13 @@ void KzEdgeGrab::MatchGrabAnchor() {
   m_controlled->GetRigidBody().velocity =
       glm::length(gap) > KzCharacterMotor::CONTACT_GAP ? gap / Engine::STEP_TIME : Vec2();
 }
+
+void KzEdgeGrab::InitPhysAnimation(Vec2 reference) {
+  m_bPhysicAnim = bool(m_controlled->GetPhysicAnim());
+  if (m_bPhysicAnim) m_initPhysicAnimPos = reference;
+}
+
+void KzEdgeGrab::StartAnimation(const std::string& name) { m_controlled->PlayAnim(name); }
 
 void KzEdgeGrab::OnPhysicsStep() {
   if (!m_controlled) return;
@@ -128,8 +135,8 @@ void KzEdgeGrab::Hang() {
     ReleaseControl(ExitType::Jump);
   } else if (m_exitClimbUp.m_enabled && m_exitClimbUp.m_button.GetButton()) {
     m_isClimbUpExit = true;
-    m_initPhysicAnimPos = Object().ToWorld(m_grabInAir.m_handle);
-    m_controlled->PlayAnim(m_exitClimbUp.m_anim);
+    InitPhysAnimation(Object().ToWorld(m_grabInAir.m_handle));
+    StartAnimation(m_exitClimbUp.m_anim);
   }
 }
 
@@ -143,7 +150,7 @@ void KzEdgeGrab::ClimbUp() {
 
 // The animation moves a child of the character, and the body follows that.
 void KzEdgeGrab::OnLateUpdate() {
-  if (!m_controlled || !m_controlled->GetPhysicAnim()) return;
+  if (!m_controlled || !m_bPhysicAnim || !m_controlled->GetPhysicAnim()) return;
   const Engine::Vec3& lead = m_controlled->GetPhysicAnim()->LocalPosition();
   m_curGrabHandle = m_initPhysicAnimPos + Vec2(m_curExitPower + lead.x * Facing(), lead.y);
 }
@@ -156,6 +163,7 @@ float KzEdgeGrab::GetClampedInput() const {
 void KzEdgeGrab::ReleaseControl(ExitType exit) {
   if (!m_controlled) return;
   KzCharacterController& character = *m_controlled;
+  m_bPhysicAnim = false;
   if (exit != ExitType::ClimbExit) m_releaseTime = Now();
   character.Notify(&KzCharacterEventListener::OnEdgeGrabEnd, *this);
   character.SetControlled(false);

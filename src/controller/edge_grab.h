@@ -55,6 +55,9 @@ class KzEdgeGrab final : public Engine::Component {
   Engine::Ref<Engine::Collider> CreateTrigger(const GrabInAirDesc& grab);
   void StartGrab(KzCharacterController& character, const GrabInAirDesc& grab);
   void MatchGrabAnchor();
+  // From now on the handle follows the character's animated child, if it has one, from that point.
+  void InitPhysAnimation(Engine::Vec2 reference);
+  void StartAnimation(const std::string& name);
   void Hang();
   void ClimbUp();
   float GetClampedInput() const;
@@ -76,6 +79,7 @@ class KzEdgeGrab final : public Engine::Component {
   bool m_isClimbUpExit = false;
   float m_curExitPower = 0;
   Engine::Vec2 m_curGrabHandle;
+  bool m_bPhysicAnim = false;
   Engine::Vec2 m_initPhysicAnimPos;
 };
 
