@@ -104,28 +104,32 @@ void EnemyMoveIntoView::OnStart() {
 }
 
 void EnemyMoveIntoView::OnTriggerEnter(Engine::Collider& other) {
-  if (!visiting && other.HasTag(Tags::PLAYER) && Vantor::Game().camera) Run(Visit());
+  if (mode == Modes::Starting && other.HasTag(Tags::PLAYER) && Vantor::Game().camera) Run(Visit());
 }
 
 void EnemyMoveIntoView::OnLateUpdate() {
-  if (visiting && stickyY) Object().SetY(height);
+  if (mode != Modes::Starting && stickyY) Object().SetY(height);
 }
 
 Engine::Routine EnemyMoveIntoView::Visit() {
-  visiting = true;
+  mode = Modes::Hidden;
   height = Position().y;
   Object().SetParent(&Vantor::Game().camera->Object());
   if (enemy) enemy->SetActive(true);
   Get<Engine::Collider>()->SetEnabled(false);
 
   co_await GetAhead(startPastPlayerDistance, moveInSpeed);
+  mode = Modes::MovingIntoView;
   co_await GetAhead(pausePastPlayerDistance, moveInSpeed);
+  mode = Modes::Paused;
   for (float left = pause; (left -= DeltaTime()) > 0; co_await Engine::NextFrame()) {
     if (driftBack) Object().Move({-DRIFT_BACK_SPEED * DeltaTime(), 0});
   }
+  mode = Modes::MovingOutOfView;
   Engine::Audio().Play("BossExit");
   co_await GetAhead(disappearPastPlayerDistance, moveOutSpeed);
 
+  mode = Modes::Finished;
   if (enemy) enemy->SetActive(false);
   Object().SetActive(false);
 }

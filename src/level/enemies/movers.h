@@ -37,6 +37,8 @@ class HorizontalMovement final : public Base {
 // Set off by the player, it rides with the camera into view, stays a while and leaves ahead of him.
 class EnemyMoveIntoView final : public Base {
  public:
+  enum class Modes { Starting, Hidden, MovingIntoView, Paused, MovingOutOfView, Finished };
+
   static void Describe(Engine::Schema<EnemyMoveIntoView>& schema);
 
  private:
@@ -55,7 +57,7 @@ class EnemyMoveIntoView final : public Base {
   Engine::Ref<Engine::SceneObject> enemy;
 
   float height = 0;
-  bool visiting = false;
+  Modes mode = Modes::Starting;
 };
 
 // A chaser that keeps to a band of the screen by changing its speed.
