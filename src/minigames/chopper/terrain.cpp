@@ -169,9 +169,11 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
   void SpawnCollectableAt(Vec2 point) { PlaceNext(collectables, nextCollectable, point); }
   void SpawnEnemyAt(Vec2 point) { PlaceNext(enemies, nextEnemy, point); }
   void ReshowCollectable(Engine::SceneObject& collectable) override {
-    Run(ShowLater(collectable.Get<ChopperMemo>()));
+    Run(ShowCollectableLater(collectable.Get<ChopperMemo>()));
   }
-  void ReshowEnemy(ChopperEnemy& enemy) { Run(ShowLater(Ref(enemy))); }
+  void ReshowEnemy(ChopperEnemy& enemy) { Run(ShowEnemyLater(enemy)); }
+  Engine::Routine ShowCollectableLater(Ref<ChopperMemo> collectable) { return ShowLater(collectable); }
+  Engine::Routine ShowEnemyLater(Ref<ChopperEnemy> enemy) { return ShowLater(enemy); }
 
   void Restart() {
     GrantFreePlay("1982");
