@@ -10,6 +10,7 @@
 #include "engine/base/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
+#include "ui/hud_counters.h"
 #include "ui/play_time.h"
 
 namespace Vantor {
@@ -139,6 +140,7 @@ void GameManager::OnSceneLoaded() {
 }
 
 void GameManager::OnUpdate() {
+  if (totalTokens) totalTokens->UpdateTotal();
   if (capture) CaptureFrame();
   UpdateText();
 }

@@ -1,3 +1,5 @@
+#include "ui/hud_counters.h"
+
 #include "core/game_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -99,17 +101,10 @@ class TimeCount final : public Engine::Component {
   }
 };
 
-// Marks the label of the player's total tokens. A TokenCount beside it does the writing.
-class UpdateTotalTokens final : public Engine::Component {
- public:
-  static void Describe(Engine::Schema<UpdateTotalTokens>& schema) {
-    schema.Operation("UpdateTotal", &UpdateTotalTokens::UpdateTotal);
-  }
-
-  void UpdateTotal() {}
-};
-
 }  // namespace
+
+void UpdateTotalTokens::OnStart() { Game().totalTokens = this; }
+
 }  // namespace Vantor
 
 void RegisterHudCounters(Engine::Registry& registry) {
