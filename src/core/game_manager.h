@@ -42,6 +42,7 @@ class PowerUpMessages;
 class RevealCultureItems;
 class SimplePlayer;
 class TextWriter;
+class UpdateTotalTokens;
 enum class CountdownTypes;
 
 // The state of play from start-up to exit: a blackboard that everyone reads and writes, with the flow of a
@@ -213,6 +214,9 @@ class GameManager final : public Engine::Component, public Models::Host {
   Engine::Ref<Discography::Social> social;
   Engine::Ref<ItemCountPercentage> cartridgePercent, cassettePercent, vhsPercent;
   Engine::Ref<ItemCount> cartridgeDisplayCount, cassetteDisplayCount, vhsDisplayCount;
+  Engine::Ref<UpdateTotalTokens> totalTokens;
+  // Each year's shelves, by year.
+  std::map<std::string, Engine::Ref<Engine::SceneObject>> cartridges, cassettes, vhsTapes;
   std::map<std::string, Engine::Ref<RevealCultureItems>> revealCI;
 
  private:

@@ -14,15 +14,19 @@ namespace {
 
 constexpr float SUMMARY_DELAY = 1.5f;
 
+using Shelves = std::map<std::string, Engine::Ref<Engine::SceneObject>>;
+
 struct ShelfNames {
   CultureItem::Formats format;
   const char* shelf;
   const char* slot;  // Followed by its number, from 1.
+  Shelves GameManager::*byYear;
 };
 
-constexpr ShelfNames SHELVES[] = {{CultureItem::Formats::VHS, "VHS Tapes", "VHS Tape"},
-                                  {CultureItem::Formats::Cassette, "Cassettes", "Cassette"},
-                                  {CultureItem::Formats::Cartridge, "Cartridges", "Cartridge"}};
+constexpr ShelfNames SHELVES[] = {
+    {CultureItem::Formats::VHS, "VHS Tapes", "VHS Tape", &GameManager::vhsTapes},
+    {CultureItem::Formats::Cassette, "Cassettes", "Cassette", &GameManager::cassettes},
+    {CultureItem::Formats::Cartridge, "Cartridges", "Cartridge", &GameManager::cartridges}};
 
 }  // namespace
 
@@ -36,6 +40,7 @@ void RevealCultureItems::Describe(Engine::Schema<RevealCultureItems>& schema) {
 
 // The shelves wake as their page is first shown, and the new items follow in the same frame.
 void RevealCultureItems::OnWake() {
+  for (const ShelfNames& names : SHELVES) (Game().*names.byYear)[year] = Object().Find(names.shelf);
   Game().revealCI[year] = this;
   for (const CultureItem& item : Game().currentPlayer.itemsByYear.at(year)) {
     if (const auto slot = TakeSlot(item.Format())) slot->Place(item);
@@ -45,7 +50,9 @@ void RevealCultureItems::OnWake() {
 Engine::Ref<CultureItemMedia> RevealCultureItems::TakeSlot(CultureItem::Formats format) {
   const auto* names = std::ranges::find(SHELVES, format, &ShelfNames::format);
   if (names == std::end(SHELVES)) return nullptr;
-  const auto slot = Object().Find(fmt::format("{}/{} {}", names->shelf, names->slot, ++slotsUsed[format]));
+  const std::string name = fmt::format("{} {}", names->slot, ++slotsUsed[format]);
+  const Engine::Ref<Engine::SceneObject> shelf = (Game().*names->byYear)[year];
+  const auto slot = shelf ? shelf->Find(name) : nullptr;
   return slot ? slot->Get<CultureItemMedia>() : nullptr;
 }
 
