@@ -28,7 +28,12 @@ TEST_F(BossTest, EachScriptsAttacksArriveWhenLevelsExpectThem) {
       {"baron-car", {"CruiseOut", "Attack1"}, {6.2f, 9.2f, 12.2f, 15.2f, 18.2f}},
       {"baron-car", {"CruiseInChill", "SlamBreaks"}, {0.9f}},
       {"baron-chopper", {"HoverIn"}, {5.8f}},
-      {"baron-chopper", {"HoverBackIn"}, {4.2f, 7.9f, 11.2f, 14.9f, 17.2f, 29.4f, 31.7f, 35, 37.5f, 41.2f}},
+      // The fly-by leaves his kill zone as it was: harmless on his own, armed both ways once he has
+      // hovered away, as in the level.
+      {"baron-chopper", {"HoverBackIn"}, {4.2f, 7.9f, 11.2f, 14.9f, 29.4f, 31.7f, 35, 37.5f, 41.2f}},
+      {"baron-chopper",
+       {"HoverIn", "HoverBackIn"},
+       {3.9f, 7.3f, 10.9f, 14.3f, 16.9f, 22.2f, 29.4f, 31.7f, 35, 37.5f, 41.3f}},
       {"baron-ship",
        {"SpaceshipIn", "SpaceshipBackIn"},
        {4.7f, 12, 14.2f, 18.7f, 20.3f, 24.3f, 29.3f, 32.5f}},

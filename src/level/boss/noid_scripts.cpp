@@ -204,12 +204,9 @@ Routine Noid::FlyBy(float delay) {
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
   FreshMove(Directions::W, stopPosition.x, fastSpeed);
-  Arm(true);
   co_await Seconds(4);
   Audio().Play("Chopper");
   co_await Seconds(1);
-  // He comes back from behind, where the player could not see him in time.
-  Arm(false);
   Move(Directions::E, HOVER_FAR_AHEAD, speed);
   Object().Rotate({0, 180, 0});
 }
