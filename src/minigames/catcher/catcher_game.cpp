@@ -172,6 +172,7 @@ class KablamCatch final : public Engine::Component {
 
  private:
   void OnTriggerEnter(Engine::Collider& other) override { DoIt(other); }
+  void OnTriggerExit(Engine::Collider& other) override { DoIt(other); }
 
   std::optional<float> resetX;
 };
