@@ -67,7 +67,6 @@ class KzInputJoystick {
   void Update(float dt);
   float GetValue() const;
   float GetSmoothValue() const { return m_value; }
-  bool IsHorizontal() const { return m_horizontal; }
   void SetForcedValue(bool enabled, float value) {
     m_forcedValue = enabled ? std::optional(value) : std::nullopt;
   }
