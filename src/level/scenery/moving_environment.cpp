@@ -160,6 +160,7 @@ class MovingEnvironment final : public Engine::Component {
   void ShowScenery(bool shown) { Engine::SetShown(otherChildren, shown); }
 
   float disablePause = 1;
+  // Not `enabled`, which content sets on any component as its switch, and a switched-off one never starts.
   bool enabledAtStart = false;
 
   std::vector<Ref<MovingObjectSet>> movingObjectSets;
