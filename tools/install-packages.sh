@@ -11,6 +11,10 @@ done < <(grep -v -e '^#' -e '^$' packages.txt)
 
 echo "Installing: ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if ((EUID != 0)); then
+  # Debian leaves sudo out when a root password is set at install time: su asks for that password instead.
+  if command -v sudo >/dev/null; then as_root=(sudo); else as_root=(su root -c 'exec "$0" "$@"' --); fi
+fi
+# One command, so that su asks once.
+"${as_root[@]}" sh -c 'apt-get update && exec env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"' \
+  sh "${missing[@]}"
