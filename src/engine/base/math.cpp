@@ -120,6 +120,4 @@ Vec3 EulerAngles(Quat rotation) {
   return {Repeat(Degrees(radians.x), 360), Repeat(Degrees(radians.y), 360), Repeat(Degrees(radians.z), 360)};
 }
 
-Quat Slerp(Quat from, Quat to, float fraction) { return glm::slerp(from, to, Clamp01(fraction)); }
-
 }  // namespace Engine

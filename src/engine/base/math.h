@@ -93,6 +93,5 @@ Quat RotationZ(float degrees);
 Quat RotationFromEuler(Vec3 degrees);
 // Each angle from 0 to 360.
 Vec3 EulerAngles(Quat rotation);
-Quat Slerp(Quat from, Quat to, float fraction);
 
 }  // namespace Engine

@@ -81,12 +81,6 @@ void SceneObject::SetParent(Ref<SceneObject> newParent) {
   RefreshActive();
 }
 
-void SceneObject::SetSiblingIndex(int index) {
-  auto& siblings = Siblings();
-  std::erase(siblings, this);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
   component->object = this;
   component->type = &type;

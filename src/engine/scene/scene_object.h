@@ -28,7 +28,6 @@ class SceneObject final : public Tracked {
   std::string Path() const;
   const std::string& Tag() const { return tag; }
   bool HasTag(std::string_view wanted) const { return tag == wanted; }
-  void SetTag(std::string_view newTag) { tag = newTag; }
   int Layer() const { return layer; }
   void SetLayer(int newLayer) { layer = newLayer; }
 
@@ -54,7 +53,6 @@ class SceneObject final : public Tracked {
   bool IsWithin(const SceneObject& ancestor) const;
   // Keeps the pose in the world, and becomes the last child.
   void SetParent(Ref<SceneObject> newParent);
-  void SetSiblingIndex(int index);
 
   // Components. T may be a class, a base class or an interface.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

@@ -50,7 +50,6 @@ class World {
   int SceneIndex() const;
 
   const std::vector<SceneObject*>& Roots() const { return roots; }
-  size_t ObjectCount() const { return objects.size() - freeSlots.size(); }
 
   SceneObject& Create(std::string name, Ref<SceneObject> parent = nullptr);
   // The copy wakes at once and starts later, before its first update. Without a position it keeps the
