@@ -83,11 +83,6 @@ void Animator::SetFloat(std::string_view name, float value) {
   if (const auto index = animation->FindParameter(name)) parameters[*index] = value;
 }
 
-float Animator::GetFloat(std::string_view name) const {
-  const auto index = animation->FindParameter(name);
-  return index ? parameters[*index] : 0;
-}
-
 // FNV-1a.
 int Animator::Hash(std::string_view name) {
   uint32_t hash = 2166136261;

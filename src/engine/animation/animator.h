@@ -28,10 +28,6 @@ class Animator final : public Component {
   void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
   // Stays set until a transition uses it.
   void SetTrigger(std::string_view name) { SetBool(name, true); }
-  void ResetTrigger(std::string_view name) { SetBool(name, false); }
-  float GetFloat(std::string_view name) const;
-  int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
-  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
   // A number that stands for a state's name.
   static int Hash(std::string_view name);
