@@ -11,8 +11,6 @@ class RecentCache {
  public:
   explicit RecentCache(int picturesKept) : picturesKept(picturesKept) {}
 
-  bool Has(const Key& key) const { return entries.contains(key); }
-
   Value& Get(const Key& key, auto make) {
     auto found = entries.find(key);
     if (found == entries.end()) found = entries.emplace(key, Entry{make(), 0}).first;

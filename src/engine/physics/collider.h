@@ -80,7 +80,6 @@ class CircleCollider final : public Collider {
  public:
   static void Describe(Schema<CircleCollider>& schema);
 
-  float Radius() const { return radius; }
   void SetRadius(float newRadius);
 
  private:
