@@ -3,13 +3,6 @@
 namespace Engine {
 namespace {
 
-template <class T>
-T Decoded(const Node& node, Reader& reader) {
-  T value{};
-  Decode(node, value, reader);
-  return value;
-}
-
 Channel::Value ValueOf(float number) { return {{number, 0, 0, 0}}; }
 Channel::Value ValueOf(Vec2 vector) { return {{vector, 0, 0}}; }
 Channel::Value ValueOf(Color color) { return {{color.r, color.g, color.b, color.a}}; }

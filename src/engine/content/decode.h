@@ -88,4 +88,12 @@ void Decode(const Node& node, std::map<std::string, T, Less>& values, Reader& re
   for (const Node::Entry& entry : node.Entries()) Decode(entry.value, values[entry.Name()], reader);
 }
 
+// A value that no field holds, such as the argument of a call.
+template <class T>
+T Decoded(const Node& node, Reader& reader) {
+  T value{};
+  Decode(node, value, reader);
+  return value;
+}
+
 }  // namespace Engine

@@ -96,13 +96,6 @@ class Schema {
     Decode(node, *static_cast<Value*>(field), reader);
   }
 
-  template <class Value>
-  static Value ReadArgument(const Node& node, Reader& reader) {
-    Value value{};
-    Decode(node, value, reader);
-    return value;
-  }
-
   template <class Result, class... Argument, class Callable>
   Schema& AddOperation(std::string_view name, Callable operation) {
     static_assert(sizeof...(Argument) <= 1, "an operation that is called by name takes one argument at most");
@@ -111,12 +104,11 @@ class Schema {
          [operation](void* self, [[maybe_unused]] const Node& argument, [[maybe_unused]] Reader& reader) {
            T* target = static_cast<T*>(self);
            if (!target) {
-             (ReadArgument<Argument>(argument, reader), ...);
+             (Decoded<Argument>(argument, reader), ...);
            } else if constexpr (std::is_same_v<Result, Routine>) {
-             StartRoutine(*target,
-                          std::invoke(operation, target, ReadArgument<Argument>(argument, reader)...));
+             StartRoutine(*target, std::invoke(operation, target, Decoded<Argument>(argument, reader)...));
            } else {
-             std::invoke(operation, target, ReadArgument<Argument>(argument, reader)...);
+             std::invoke(operation, target, Decoded<Argument>(argument, reader)...);
            }
          }});
     return *this;

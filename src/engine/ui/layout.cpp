@@ -44,8 +44,7 @@ void AddTree(Placement placement, std::vector<Placement>& placements, std::vecto
 
 void Decode(const Node& node, Anchor& anchor, Reader& reader) {
   if (node.IsList()) return Decode(node, anchor.point, reader);
-  NamedPoint named{};
-  Decode(node, named, reader);
+  const auto named = Decoded<NamedPoint>(node, reader);
   anchor.point = Vec2(static_cast<int>(named) % 3, static_cast<int>(named) / 3) / 2.0f;
 }
 
