@@ -94,6 +94,7 @@ void DrawRulers(const Pen& pen, const Rect& row) {
     pen.Tinted(GRID).DrawLine({x, row.min.y}, {x, row.max.y}, 1 / SCALE);
     Label(pen, {x, row.min.y - LABEL * 0.8f / SCALE}, fmt::format("{}", x), Align::Center);
   }
+  // Adding 0 turns the -0 that rounds up from below into 0, so that the mark is not labelled "-0".
   for (float y = std::ceil(row.min.y / MARK_SPACING) * MARK_SPACING + 0; y <= row.max.y; y += MARK_SPACING) {
     pen.Tinted(GRID).DrawLine({row.min.x, y}, {row.max.x, y}, 1 / SCALE);
     Label(pen, {row.min.x - LABEL / 2 / SCALE, y}, fmt::format("{}", y), Align::Right);

@@ -45,8 +45,8 @@ class Image {
   int height;
   std::vector<uint32_t> pixels;
   int talliesPerRow;
-  std::vector<glm::ivec2>
-      tallies;  // Of the cells above and to the left: those with ink, and those with gaps.
+  // Of the cells above and to the left: those with ink, and those with gaps.
+  std::vector<glm::ivec2> tallies;
 };
 
 // An image with smaller copies of it, each 1/sqrt(2) of the one before, made when first needed.

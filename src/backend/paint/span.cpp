@@ -10,8 +10,8 @@ namespace Backend {
 namespace {
 
 constexpr int LANES = 8;
-constexpr int BATCH =
-    64;  // Pixels whose texels are found before any is read, so that the reads need not wait.
+// Pixels whose texels are found before any is read, so that the reads need not wait.
+constexpr int BATCH = 64;
 using Floats [[gnu::vector_size(32)]] = float;
 using Ints [[gnu::vector_size(32)]] = int32_t;
 using Words [[gnu::vector_size(32)]] = uint16_t;

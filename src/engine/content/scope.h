@@ -15,7 +15,7 @@ class Scope {
 
   void Set(std::string name, Node value) { values.emplace_back(std::move(name), std::move(value)); }
   const Node& Lookup(std::string_view name, const Node& where) const;
-  // Fills in the values and works out arithmetic, and in lists also `if`, `repeat` and `each`.
+  // Fills in the values and works out arithmetic, and in lists also `if`, `repeat`, `each` and `yield`.
   Node Expand(const Node& node) const;
 
  private:
