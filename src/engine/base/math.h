@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -44,6 +46,10 @@ struct Rect {
   bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }
+  // The smallest box that holds this one and the point.
+  Rect Including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+  // From `min` round to the corner above it.
+  std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
 };
 
 inline constexpr float PI = 3.14159265358979f;

@@ -13,10 +13,6 @@ constexpr float NARROWEST_FIELD = 0.01f;
 constexpr float WIDEST_FIELD = 179;
 constexpr float LEAST_DISTANCE = 1e-4f;
 
-std::array<Vec2, 4> CornersOf(const Rect& box) {
-  return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
-}
-
 }  // namespace
 
 void Camera::Describe(Schema<Camera>& schema) {
@@ -59,10 +55,7 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
 
 Rect Camera::ViewRect() const {
   Rect shown = Rect::Around(Position2D(), {});
-  for (const Vec2& corner : CornersOf({{0, 0}, {1, 1}})) {
-    const Vec2 point = ViewportToWorld(corner);
-    shown = {glm::min(shown.min, point), glm::max(shown.max, point)};
-  }
+  for (const Vec2& corner : Rect{{0, 0}, {1, 1}}.Corners()) shown = shown.Including(ViewportToWorld(corner));
   return shown;
 }
 
@@ -70,10 +63,10 @@ bool Camera::Sees(const Rect& box, float z) const {
   constexpr float FAR = std::numeric_limits<float>::max();
   Rect covered{Vec2(FAR), Vec2(-FAR)};
   int behind = 0;
-  for (const Vec2& corner : CornersOf(box)) {
+  for (const Vec2& corner : box.Corners()) {
     const Vec3 point = WorldToViewport(Vec3(corner, z));
     behind += !orthographic && point.z <= 0;
-    covered = {glm::min(covered.min, Vec2(point)), glm::max(covered.max, Vec2(point))};
+    covered = covered.Including(Vec2(point));
   }
   return behind > 0 ? behind < 4 : covered.Overlaps({{0, 0}, {1, 1}});
 }

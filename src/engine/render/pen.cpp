@@ -112,10 +112,7 @@ Rect Pen::ToScreen(const Rect& area) const {
     return Vec2(projected) / projected.z;
   };
   Rect covered{project(area.min), project(area.min)};
-  for (const Corner& corner : QuadOver(area).corners) {
-    covered = {glm::min(covered.min, project(corner.position)),
-               glm::max(covered.max, project(corner.position))};
-  }
+  for (const Vec2& corner : area.Corners()) covered = covered.Including(project(corner));
   return covered;
 }
 

@@ -18,7 +18,7 @@ Vec2 LeftOf(Vec2 from, Vec2 to) { return Normalized({from.y - to.y, to.x - from.
 Rect BoundsOf(const std::vector<Vec2>& points, float margin) {
   if (points.empty()) return {};
   Rect bounds{points[0], points[0]};
-  for (const Vec2& point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  for (const Vec2& point : points) bounds = bounds.Including(point);
   return {bounds.min - margin, bounds.max + margin};
 }
 

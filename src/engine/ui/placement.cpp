@@ -22,9 +22,7 @@ Vec2 Placement::ToLocal(Vec2 pixel) const {
 
 Rect Placement::Bounds() const {
   Rect bounds{ToScreen(area.min), ToScreen(area.min)};
-  for (const Vec2& corner : {area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
-    bounds = {glm::min(bounds.min, ToScreen(corner)), glm::max(bounds.max, ToScreen(corner))};
-  }
+  for (const Vec2& corner : area.Corners()) bounds = bounds.Including(ToScreen(corner));
   return bounds;
 }
 
