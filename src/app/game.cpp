@@ -3,6 +3,7 @@
 #include "app/test_internet.h"
 #include "controller/components.h"
 #include "core/components.h"
+#include "core/names.h"
 #include "engine/base/application.h"
 #include "engine/components.h"
 #include "engine/net/outside.h"
@@ -35,7 +36,7 @@ Game::Game(const Options& options) : world(ContentFolder(), options.seed) {
       options.editor ? std::make_unique<TestInternet>() : std::make_unique<Backend::SystemInternet>();
 
   // A stomp counts only if the feet arrive before the body.
-  Engine::Physics().firstTag = "Foot";
+  Engine::Physics().firstTag = Tags::FOOT;
 
   auto& registry = Engine::Use<Engine::Registry>();
   Engine::RegisterComponents(registry);
@@ -48,6 +49,6 @@ Game::Game(const Options& options) : world(ContentFolder(), options.seed) {
   RegisterMinigameComponents(registry);
 }
 
-void Game::Start() { world.LoadSceneNow("Bootstrap"); }
+void Game::Start() { world.LoadSceneNow(Scenes::BOOTSTRAP); }
 
 }  // namespace App

@@ -67,7 +67,7 @@ Command Pref(Words& words) {
   const std::string key = words.Word(), value = words.Rest();
   return [=](GameDriver&) {
     const auto number = Engine::ParseNumber(value);
-    if (!number || key == "CurrentWorld") return Engine::Prefs().SetString(key, value);
+    if (!number || key == ::Prefs::CURRENT_WORLD) return Engine::Prefs().SetString(key, value);
     if (value.find('.') != std::string::npos)
       return Engine::Prefs().SetFloat(key, static_cast<float>(*number));
     Engine::Prefs().SetInt(key, static_cast<int>(*number));

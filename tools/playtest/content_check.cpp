@@ -1,5 +1,6 @@
 #include "playtest/content_check.h"
 
+#include "core/names.h"
 #include "engine/content/library.h"
 #include "engine/scene/assembler.h"
 #include "playtest/game_driver.h"
@@ -23,7 +24,8 @@ class Checker {
     Try([&](Engine::BlueprintMaker& maker) {
       if (Content().SceneDocument(name).Find("params")) return;
       maker.MakeScene(name);
-      if (name != "Bootstrap") Engine::Scenes().LoadSceneNow(name);  // That one has run, and runs only once.
+      if (name != ::Scenes::BOOTSTRAP)
+        Engine::Scenes().LoadSceneNow(name);  // That one has run, and runs only once.
     });
   }
 

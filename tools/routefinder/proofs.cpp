@@ -96,7 +96,7 @@ bool ProveCheckpoints(Playtest::GameDriver& driver, Pilot pilot, const Plan& run
 
 bool ProveDifficulty(Playtest::GameDriver& driver, int level, const Plan& run, std::string_view name,
                      int difficulty) {
-  Engine::Prefs().SetInt("Difficulty", difficulty);
+  Engine::Prefs().SetInt(::Prefs::DIFFICULTY, difficulty);
   const Outcome outcome = Search(Enter(driver, level), run, EFFORT).outcome;
   return Report(outcome.end == End::Finished, fmt::format("on {}: {}", name, outcome.Describe()));
 }
