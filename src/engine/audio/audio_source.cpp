@@ -31,8 +31,7 @@ void AudioSource::SetVolume(float newVolume) {
 }
 
 void AudioSource::OnLoad(const Node& where, Reader&) {
-  if (music.empty() || Content().Has(fmt::format("music/{}.ogg", music))) return;
-  where.FailUnknown("music", music, Content().NamesBetween("music/", ".ogg"));
+  if (!music.empty()) Content().RequireMusic(music, where);
 }
 
 void AudioSource::OnEnable() {

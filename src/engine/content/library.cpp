@@ -120,6 +120,11 @@ void ContentLibrary::RequireSound(std::string_view name, const Node& where) cons
     where.FailUnknown("sound", name, NamesBetween("sounds/", ".wav"));
 }
 
+void ContentLibrary::RequireMusic(std::string_view name, const Node& where) const {
+  if (!Has(fmt::format("music/{}.ogg", name)))
+    where.FailUnknown("music", name, NamesBetween("music/", ".ogg"));
+}
+
 int ContentLibrary::LayerNumber(std::string_view name, const Node& where) {
   const Node& layers = Project().Require("layers");
   if (const Node* number = layers.Find(name)) return number->Integer();

@@ -36,6 +36,8 @@ class ContentLibrary {
   // Every sprite of a sheet, in the order they are written; none for an unknown sheet.
   const std::vector<Sprite>& Sheet(std::string_view name);
   void RequireSound(std::string_view name, const Node& where = {}) const;
+  // "playlist/clip"
+  void RequireMusic(std::string_view name, const Node& where = {}) const;
 
   // From project.yaml.
   const Node& Project() { return Document("project.yaml"); }
