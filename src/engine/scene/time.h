@@ -13,8 +13,8 @@ inline constexpr float STEP_TIME = 1.0f / FRAME_RATE;
 // Game time. It starts at 0 with each scene, so that a level plays the same however the player came to it.
 class GameClock {
  public:
-  // The scaled frame time; inside a physics step, the step. No frame differs from the last, so it is smooth
-  // too.
+  // The scaled frame time; inside a physics step, the step. It changes only with the scale, so it also serves
+  // where a smoothed frame time is wanted.
   float Delta() const { return delta; }
   // Inside a physics step, the same as PhysicsNow().
   float Now() const { return inPhysicsStep ? PhysicsNow() : static_cast<float>(scaledFrames / FRAME_RATE); }
