@@ -5,11 +5,6 @@
 #include "engine/ui/layout.h"
 
 namespace Engine {
-namespace {
-
-constexpr float LEAST_WIDTH = 1920, LEAST_HEIGHT = 1080;
-
-}  // namespace
 
 std::vector<Placement> Canvas::LayOutAll(Vec2 screenSize) {
   std::vector<const Canvas*> canvases;
@@ -46,7 +41,7 @@ void Canvas::ListSprites(std::vector<Sprite>& sprites) const {
 }
 
 Placement Canvas::Root(Vec2 screenSize) const {
-  const float pixelsPerUnit = std::min(screenSize.x / LEAST_WIDTH, screenSize.y / LEAST_HEIGHT);
+  const float pixelsPerUnit = PixelsPerUnit(screenSize);
   Placement root{
       .object = &Object(), .area = Rect::Around({}, screenSize / pixelsPerUnit), .clip = {{}, screenSize}};
   root.Move(screenSize / 2.0f);

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// The root of a piece of interface. It fills the screen, and is at least 1920 by 1080 units whatever its
-// shape. Nothing is laid out until it is drawn or touched.
+// The root of a piece of interface. It fills the screen, and is at least the standard view's 1920 by 1080
+// units whatever its shape. Nothing is laid out until it is drawn or touched.
 class Canvas final : public Overlay {
  public:
   // Every live canvas, back to front.
