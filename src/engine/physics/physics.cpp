@@ -25,8 +25,7 @@ void PhysicsWorld::MoveBodies() {
   for (const Ref<RigidBody>& handle : bodies) {
     RigidBody& body = *handle;
     if (!body.kinematic) {
-      body.velocity =
-          (body.velocity + gravity * (body.gravityScale * STEP_TIME)) / (1 + body.drag * STEP_TIME);
+      body.velocity += gravity * (body.gravityScale * STEP_TIME);
       if (Solver::HasSolidCollider(body)) {
         bouncing.push_back(&body);
         continue;

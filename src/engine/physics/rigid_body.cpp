@@ -11,8 +11,7 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
       .Field("kinematic", &RigidBody::kinematic)
       .Field("fixedRotation", &RigidBody::fixedRotation)
       .Field("gravityScale", &RigidBody::gravityScale)
-      .Field("mass", &RigidBody::mass, Positive())
-      .Field("drag", &RigidBody::drag, NotNegative());
+      .Field("mass", &RigidBody::mass, Positive());
 }
 
 void RigidBody::OnEnable() {

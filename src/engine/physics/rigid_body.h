@@ -20,7 +20,6 @@ class RigidBody final : public Component {
   bool fixedRotation = false;
   float gravityScale = 1;
   float mass = 1;
-  float drag = 0;
 
  private:
   void OnEnable() override;

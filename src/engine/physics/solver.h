@@ -14,7 +14,7 @@ class Solver final : b2ContactListener {
   Solver();
 
   static bool HasSolidCollider(const RigidBody& body);
-  // Moves the bodies by one step. Gravity and drag are in their velocities already.
+  // Moves the bodies by one step. Gravity is in their velocities already.
   void Step(std::span<RigidBody* const> bodies, const ShapeTree& tree);
   std::span<const Impact> Impacts() const { return impacts; }
 
