@@ -7,13 +7,14 @@ namespace {
 
 // The layers are drawn for screens down to 4:3, and are enlarged for narrower ones.
 constexpr float TALLEST_VIEW = 1440;
+// Of the camera at rest, above the ground line.
+constexpr float EYE_HEIGHT = 270;
 
 }  // namespace
 
 void ParallaxBackground::Describe(Schema<ParallaxBackground>& schema) {
   schema.Inherit<Renderer>()
       .Field("layers", &ParallaxBackground::layers)
-      .Field("eyeHeight", &ParallaxBackground::eyeHeight)
       .Field("lowest", &ParallaxBackground::lowest)
       .Field("highest", &ParallaxBackground::highest)
       .Field("followedShare", &ParallaxBackground::followedShare)
@@ -53,12 +54,12 @@ Rect ParallaxBackground::Bounds() const {
 void ParallaxBackground::Draw(const Pen&, const View& view) {
   const Vec2 screen(view.list.size);
   const float pixelsPerUnit = std::max(PixelsPerUnit(screen), screen.y / TALLEST_VIEW);
-  const Rect shown = Rect::Around({0, eyeHeight}, screen / pixelsPerUnit);
+  const Rect shown = Rect::Around({0, EYE_HEIGHT}, screen / pixelsPerUnit);
   const Pen pen = Pen::OnScreen(view.list, pixelsPerUnit).Within(-shown.min).Tinted(color);
 
   const Vec2 eye = CameraPosition() - Position2D();
   const Vec2 travel(eye.x - startX + followedShare * followedTravel,
-                    std::clamp(eye.y - eyeHeight, lowest, highest));
+                    std::clamp(eye.y - EYE_HEIGHT, lowest, highest));
   for (const ParallaxLayer& layer : layers) layer.Draw(pen, shown, travel, Now());
 }
 

@@ -28,7 +28,6 @@ class ParallaxBackground final : public Renderer {
   Vec2 CameraPosition() const;
 
   std::vector<ParallaxLayer> layers;  // Back to front.
-  float eyeHeight = 270;              // Of the camera at rest, above the ground line.
   // How far the camera may sink and climb before the layers stop sliding, so that their edges never show.
   float lowest = -1000, highest = 3000;
   // The share of the followed object's travel across the view that slides the layers too.
