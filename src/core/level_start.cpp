@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/level_completer.h"
 #include "core/level_scene.h"
+#include "core/tallies.h"
 #include "core/time_keeper.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
@@ -52,6 +53,7 @@ void GameManager::PrepareUIObjects(bool force) {
   if (force || firstTime) {
     abilityPanel = FindInGui("Ability Panel");
     levelEndPanel = FindInGui("Level End Panel");
+    if (const auto counter = Get<Counter>(); counter && gui) counter->FindGroups();
     if (const auto completer = ComponentOf<LevelCompleter>(levelEndPanel)) completer->Begin();
     displayLevel = ComponentOf<TextWriter>(FindInGui("Words/Level"));
     displayYear = ComponentOf<TextWriter>(FindInGui("Words/Year"));

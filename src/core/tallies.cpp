@@ -23,10 +23,13 @@ void Score::Add(int points) {
   if (clock.CountingDown()) clock.ResetCountdown();
 }
 
+void Counter::FindGroups() {
+  enemies = Engine::Scenes().Find("Moving");
+  silver = Engine::Scenes().Find("Silver");
+  gold = Engine::Scenes().Find("Gold");
+}
+
 int Counter::Count(CounterType type) const {
-  const auto enemies = Engine::Scenes().Find("Moving");
-  const auto silver = Engine::Scenes().Find("Silver");
-  const auto gold = Engine::Scenes().Find("Gold");
   if (!enemies || !silver || !gold) return 0;
 
   if (type == CounterType::Silver) return silver->ChildCount();

@@ -33,13 +33,16 @@ class Counter final : public Engine::Component {
     schema.Field("oneLayerDeep", &Counter::oneLayerDeep);
   }
 
-  // 0 unless the scene has all three objects.
+  // The game manager calls it as a scene with an interface begins: Count keeps to the objects found then.
+  void FindGroups();
+  // 0 unless the scene had all three objects when it began.
   int Count(CounterType type) const;
   int AllCoinCount() const { return Count(CounterType::Coin); }
 
  private:
   // The enemies are in groups.
   bool oneLayerDeep = false;
+  Engine::Ref<Engine::SceneObject> enemies, silver, gold;
 };
 
 // A stretch of play: when it was, and how much of the clock and of the counters it used.
