@@ -1,20 +1,114 @@
 #include "backend/paint/png.h"
 
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace Backend {
 namespace {
 
+constexpr uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+uint32_t Premultiplied(uint32_t pixel) {
+  const uint32_t alpha = pixel >> 24;
+  const uint32_t weight = alpha + (alpha >> 7);
+  const uint32_t redBlue = ((pixel & 0xff00ff) * weight) >> 8 & 0xff00ff;
+  const uint32_t green = ((pixel & 0xff00) * weight) >> 8 & 0xff00;
+  return alpha << 24 | redBlue | green;
+}
+
 void Premultiply(std::vector<uint32_t>& pixels) {
-  for (uint32_t& pixel : pixels) {
-    const uint32_t alpha = pixel >> 24;
-    const uint32_t weight = alpha + (alpha >> 7);
-    const uint32_t redBlue = ((pixel & 0xff00ff) * weight) >> 8 & 0xff00ff;
-    const uint32_t green = ((pixel & 0xff00) * weight) >> 8 & 0xff00;
-    pixel = alpha << 24 | redBlue | green;
+  for (uint32_t& pixel : pixels) pixel = Premultiplied(pixel);
+}
+
+uint32_t BigEndian(const uint8_t* bytes) {
+  return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// A pixel's channels, with room to add them up, in lanes of the width that every x86-64 has.
+using Bytes [[gnu::vector_size(8)]] = uint8_t;
+using Lanes [[gnu::vector_size(16)]] = int16_t;
+
+template <int CHANNELS>
+Lanes Load(const uint8_t* texel) {
+  Bytes bytes{};
+  std::memcpy(&bytes, texel, CHANNELS);
+  return __builtin_convertvector(bytes, Lanes);
+}
+
+template <int CHANNELS>
+void Store(uint8_t* texel, Lanes lanes) {
+  const Bytes bytes = __builtin_convertvector(lanes, Bytes);
+  std::memcpy(texel, &bytes, CHANNELS);
+}
+
+Lanes Abs(Lanes lanes) {
+  const Lanes sign = lanes >> 15;
+  return (lanes ^ sign) - sign;
+}
+
+Lanes Choose(Lanes mask, Lanes chosen, Lanes otherwise) { return (chosen & mask) | (otherwise & ~mask); }
+
+// Undoes a row's filter, given the row above as it was before filtering, a pixel at a time.
+template <int CHANNELS>
+void Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, int length) {
+  Lanes left{}, upLeft{};
+  switch (filter) {
+    case 0:
+      return;
+    case 1:
+      for (int i = 0; i < length; i += CHANNELS)
+        Store<CHANNELS>(row + i, left = (Load<CHANNELS>(row + i) + left) & 0xff);
+      return;
+    case 2:
+      for (int i = 0; i < length; ++i) row[i] += above[i];
+      return;
+    case 3:
+      for (int i = 0; i < length; i += CHANNELS) {
+        left = (Load<CHANNELS>(row + i) + ((left + Load<CHANNELS>(above + i)) >> 1)) & 0xff;
+        Store<CHANNELS>(row + i, left);
+      }
+      return;
+    case 4:
+      for (int i = 0; i < length; i += CHANNELS) {
+        // How far a guess of left + up - upLeft lies from each of the three.
+        const Lanes up = Load<CHANNELS>(above + i);
+        const Lanes fromLeft = Abs(up - upLeft), fromUp = Abs(left - upLeft),
+                    fromUpLeft = Abs(up + left - 2 * upLeft);
+        const Lanes nearest = Choose((fromLeft <= fromUp) & (fromLeft <= fromUpLeft), left,
+                                     Choose(fromUp <= fromUpLeft, up, upLeft));
+        Store<CHANNELS>(row + i, left = (Load<CHANNELS>(row + i) + nearest) & 0xff);
+        upLeft = up;
+      }
+      return;
+  }
+  throw std::invalid_argument(fmt::format("an unknown filter, {}", filter));
+}
+
+template <int CHANNELS>
+void Convert(const uint8_t* texels, uint32_t* pixels, int width) {
+  for (int x = 0; x < width; ++x, texels += CHANNELS) {
+    const uint32_t alpha = CHANNELS == 4 ? texels[3] : 0xff;
+    pixels[x] = Premultiplied(alpha << 24 | uint32_t{texels[0]} << 16 | uint32_t{texels[1]} << 8 | texels[2]);
+  }
+}
+
+template <int CHANNELS>
+void DecodeRows(uint8_t* filtered, const Surface& into) {
+  const int length = into.width * CHANNELS;
+  const std::vector<uint8_t> zeros(length);  // Above a band: its first row needs none.
+  const uint8_t* above = zeros.data();
+  for (int y = 0; y < into.height; ++y, filtered += length + 1) {
+    Unfilter<CHANNELS>(filtered[0], filtered + 1, above, length);
+    Convert<CHANNELS>(above = filtered + 1, into.Row(y), into.width);
   }
 }
 
@@ -33,6 +127,69 @@ Bitmap ReadPng(const std::filesystem::path& file) {
   Check(png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr), png, "read", file);
   Premultiply(bitmap.pixels);
   return bitmap;
+}
+
+BandedPng::BandedPng(std::filesystem::path path) : file(std::move(path)) {
+  std::ifstream stream(file, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
+  const auto fail = [&](std::string_view problem) {
+    throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), problem));
+  };
+  if (!stream || bytes.size() < sizeof SIGNATURE || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE))
+    fail("it is not a PNG");
+
+  int depth = 0, colour = 0, interlaced = 0;
+  std::vector<uint8_t> data;
+  for (size_t at = sizeof SIGNATURE; at + 12 <= bytes.size();) {
+    const uint32_t length = BigEndian(&bytes[at]);
+    if (length > bytes.size() - at - 12) fail("it is cut short");
+    const std::string_view kind(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+    const uint8_t* body = &bytes[at + 8];
+    if (kind == "IHDR" && length >= 13) {
+      width = static_cast<int>(std::min<uint32_t>(BigEndian(body), PNG_USER_WIDTH_MAX));
+      height = static_cast<int>(std::min<uint32_t>(BigEndian(body + 4), PNG_USER_HEIGHT_MAX));
+      std::tie(depth, colour, interlaced) = std::tuple(body[8], body[9], body[12]);
+    } else if (kind == "baNd" && length >= 4) {
+      rowsPerBand = static_cast<int>(std::min<uint32_t>(BigEndian(body), PNG_USER_HEIGHT_MAX));
+    } else if (kind == "IDAT") {
+      data.insert(data.end(), body, body + length);
+    }
+    at += length + 12;
+  }
+
+  if (depth != 8 || (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGBA) || interlaced) {
+    whole = ReadPng(file);
+    std::tie(width, height, rowsPerBand) = std::tuple(whole.width, whole.height, whole.height);
+    return;
+  }
+  if (width < 1 || height < 1) fail("it has no pixels");
+  if (rowsPerBand < 1) rowsPerBand = height;
+  channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : 3;
+  filtered.resize((static_cast<size_t>(width) * channels + 1) * height);
+  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!inflater) throw std::bad_alloc();
+  size_t inflated = 0;
+  if (libdeflate_zlib_decompress(inflater.get(), data.data(), data.size(), filtered.data(), filtered.size(),
+                                 &inflated) != LIBDEFLATE_SUCCESS ||
+      inflated != filtered.size())
+    fail("its image data is damaged");
+}
+
+void BandedPng::Decode(int band, const Surface& into) {
+  const int top = TopOf(band);
+  if (!whole.pixels.empty()) {
+    for (int y = 0; y < into.height; ++y) std::copy_n(whole.View().Row(top + y), width, into.Row(y));
+    return;
+  }
+
+  uint8_t* rows = &filtered[(static_cast<size_t>(width) * channels + 1) * top];
+  try {
+    channels == 4 ? DecodeRows<4>(rows, into) : DecodeRows<3>(rows, into);
+  } catch (const std::invalid_argument& problem) {
+    throw std::runtime_error(
+        fmt::format("Cannot read {}: from row {} it has {}", file.string(), top, problem.what()));
+  }
 }
 
 void WritePng(const std::filesystem::path& file, const Bitmap& opaque) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -23,5 +25,31 @@ struct Bitmap {
 // Both throw std::runtime_error, naming the file.
 Bitmap ReadPng(const std::filesystem::path& file);
 void WritePng(const std::filesystem::path& file, const Bitmap& opaque);
+
+// A PNG whose rows the baker cut into bands that unfilter on their own, so that several cores can share one
+// picture and a sprite needs only the rows it lies in. Any other 8-bit RGB or RGBA PNG is one band.
+class BandedPng {
+ public:
+  // Reads and inflates the file. This and `Decode` throw std::runtime_error, naming the file.
+  explicit BandedPng(std::filesystem::path file);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  int Bands() const { return (height + rowsPerBand - 1) / rowsPerBand; }
+  int BandOf(int row) const { return row / rowsPerBand; }
+  int TopOf(int band) const { return band * rowsPerBand; }
+  int RowsOf(int band) const { return std::min(rowsPerBand, height - TopOf(band)); }
+  // Into exactly the band's rows, premultiplied. Different bands may decode at once, each once.
+  void Decode(int band, const Surface& rows);
+
+ private:
+  std::filesystem::path file;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  int rowsPerBand = 0;
+  std::vector<uint8_t> filtered;  // Each row with its filter first, as the image data holds them.
+  Bitmap whole;                   // Decoded at once, when the PNG is of a kind that has no bands.
+};
 
 }  // namespace Backend

@@ -1,9 +1,15 @@
 """SVG to PNG, with a list of the sprites in each picture. docs/content.md describes the attributes."""
 
+import struct
+import subprocess
+import zlib
 from functools import partial
 from xml.etree import ElementTree
 
 from job import BakeError, Job, prepared, run
+
+SIGNATURE = b"\x89PNG\r\n\x1a\n"
+BAND_ROWS = 64  # Some 150,000 pixels of the widest pictures, well under a millisecond of unfiltering.
 
 
 def numbers(element, attribute, count, default=None):
@@ -28,6 +34,55 @@ def sprite_line(name, element, origin):
     return " ".join(f"{value:g}" for value in values) + f" {name}"
 
 
+def chunks(png):
+    """Yields the kind and the body of each chunk of a PNG file's bytes."""
+    at = len(SIGNATURE)
+    while at < len(png):
+        (length,) = struct.unpack(">I", png[at : at + 4])
+        yield png[at + 4 : at + 8], png[at + 8 : at + 8 + length]
+        at += length + 12
+
+
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
+def up_filtered(pixels, length):
+    """Each row less the one above, byte by byte, eight bits at a time across the whole picture at once."""
+    count = len(pixels)
+    low, high = int.from_bytes(b"\x7f" * count, "little"), int.from_bytes(b"\x80" * count, "little")
+    row = int.from_bytes(pixels, "little")
+    above = row << length * 8 & (low | high)
+    difference = ((row | high) - (above & low)) ^ ((row ^ ~above) & high)
+    return (difference & (low | high)).to_bytes(count, "little")
+
+
+def banded(path):
+    """Rewrites the RGB or RGBA PNG so that it decodes fast, on several cores at once. Every row is filtered by the
+    one above, which undoes in wide steps, and every BAND_ROWS rows start unfiltered, so that each band of rows
+    decodes without the others. A private chunk, "baNd", holds the rows to a band. Any PNG reader still reads the
+    file as it was."""
+    png = path.read_bytes()
+    parts = list(chunks(png))
+    header = next(body for kind, body in parts if kind == b"IHDR")
+    width, height, depth, colour, _, _, interlaced = struct.unpack(">IIBBBBB", header)
+    channels = {2: 3, 6: 4}.get(colour)
+    if depth != 8 or not channels or interlaced:
+        raise BakeError(f"rsvg-convert wrote a PNG of depth {depth} and colour type {colour}")
+    length = width * channels
+    pixels = subprocess.run(["ffmpeg", "-v", "error", "-i", str(path), "-f", "rawvideo", "-pix_fmt",
+                             ["rgb24", "rgba"][channels - 3], "-"], capture_output=True, check=True).stdout
+    if len(pixels) != length * height:
+        raise BakeError(f"{path.name} does not decode to {width}x{height} pixels")
+
+    filtered = up_filtered(pixels, length)
+    rows = b"".join(b"\0" + pixels[top : top + length] if top // length % BAND_ROWS == 0 else
+                    b"\2" + filtered[top : top + length] for top in range(0, len(pixels), length))
+    bands = struct.pack(">I", BAND_ROWS)
+    path.write_bytes(SIGNATURE + chunk(b"IHDR", header) + chunk(b"baNd", bands) +
+                     chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
 def make(source, name, out):
     try:
         root = ElementTree.parse(source).getroot()
@@ -37,6 +92,7 @@ def make(source, name, out):
     (density,) = numbers(root, "data-density", 1, [1.5])
     run("rsvg-convert", "-w", round(width * density), "-h", round(height * density),
         "-o", prepared(out / f"art/{name}.png"), source)
+    banded(out / f"art/{name}.png")
 
     views = [(f"{name}/{view.get('id')}", view) for view in root.iter("{http://www.w3.org/2000/svg}view")]
     lines = [sprite_line(sprite, element, (left, top)) for sprite, element in views or [(name, root)]]
