@@ -32,6 +32,7 @@ void DrawBusyScene(benchmark::State& state) {
   Engine::Input().screenSize = {screen.width, screen.height};
   Backend::Painter painter;
   painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
+  painter.FinishLoading();
 
   int frame = 0;
   for (auto _ : state) {

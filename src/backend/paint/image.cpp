@@ -33,7 +33,9 @@ void ForEachCovered(int cell, int from, int to, auto add) {
   }
 }
 
-void Average(Pixels source, Surface target) {
+}  // namespace
+
+void Reduce(Pixels source, const Surface& target, int top, int bottom) {
   struct Tap {
     int from, to;
     float share;
@@ -45,7 +47,7 @@ void Average(Pixels source, Surface target) {
 
   std::vector<float> mixed(source.width * 4);
   std::vector<Channels> sums(target.width);
-  for (int y = 0; y < target.height; ++y) {
+  for (int y = top; y < bottom; ++y) {
     std::ranges::fill(mixed, 0.f);
     ForEachCovered(y, source.height, target.height, [&](int row, float share) {
       const auto* bytes = reinterpret_cast<const uint8_t*>(source.Row(row));
@@ -65,8 +67,6 @@ void Average(Pixels source, Surface target) {
   }
 }
 
-}  // namespace
-
 Image::Image(Pixels source, int width, int height)
     : width(width),
       height(height),
@@ -76,7 +76,7 @@ Image::Image(Pixels source, int width, int height)
   if (width == source.width && height == source.height) {
     for (int y = 0; y < height; ++y) std::copy_n(source.Row(y), width, own.Row(y));
   } else {
-    Average(source, own);
+    Reduce(source, own, 0, height);
   }
   std::copy_n(own.Row(0), width, own.Row(height));
   for (int y = 0; y <= height; ++y) own.Row(y)[width] = own.Row(y)[0];

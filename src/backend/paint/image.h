@@ -26,6 +26,10 @@ using Pixels = PixelRows<const uint32_t>;
 
 enum class Cover { Clear, Mixed, Opaque };
 
+// Averages the source down to the target's size, but writes only the target's rows from `top` to `bottom`, so
+// that threads can share one picture.
+void Reduce(Pixels source, const Surface& target, int top, int bottom);
+
 // Premultiplied pixels laid out for sampling: the first column and row are repeated after the last, so that
 // every texel has neighbours and tiles blend into each other.
 class Image {

@@ -16,13 +16,10 @@ constexpr int PIXELS_PER_THREAD = 400'000;
 
 Painter::Painter() : sprites(workers), typesetter(Engine::Content().Folder() / "fonts") {}
 
-void Painter::KeepOnly(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize) {
-  sprites.KeepOnly(sceneSprites, Engine::PixelsPerUnit(pictureSize));
-}
-
 void Painter::Prepare(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize) {
-  KeepOnly(sceneSprites, pictureSize);
-  sprites.Load(sceneSprites, Engine::PixelsPerUnit(pictureSize));
+  const float pixelsPerUnit = Engine::PixelsPerUnit(pictureSize);
+  sprites.KeepOnly(sceneSprites, pixelsPerUnit);
+  sprites.LoadLater(sceneSprites, pixelsPerUnit);
 }
 
 void Painter::Paint(const Engine::DrawList& list, const Surface& target) {

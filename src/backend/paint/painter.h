@@ -19,11 +19,11 @@ class Painter {
   // It must not outlive the world. Baked art or a font that cannot be read throws when it is first needed.
   Painter();
 
-  // Loads a new scene's art now, so that none of it holds up a picture later, and lets go of the last
-  // scene's.
+  // Lets go of the last scene's art and starts decoding the new scene's on other threads, so that little of
+  // it holds up a picture later. What is in view when a picture is painted is decoded first, there and then.
   void Prepare(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize);
-  // Only the letting go.
-  void KeepOnly(std::span<const Engine::Sprite> sceneSprites, glm::ivec2 pictureSize);
+  // Returns once all of the scene's art is in.
+  void FinishLoading() { sprites.FinishLoading(); }
 
   // The target must be the list's size.
   void Paint(const Engine::DrawList& list, const Surface& target);

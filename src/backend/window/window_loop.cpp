@@ -21,9 +21,10 @@ void WindowLoop::RunPicture() {
   window.ReadInput();
   for (int frames = pacer.TakeFrames(FramePacer::Clock::now()); frames > 0; --frames) step();
 
+  // A new scene shows as soon as what is in view has been decoded, and moves at once: the rest is decoded
+  // while it plays, and anything that comes into view before its turn is decoded when it does.
   const bool loaded = std::exchange(*newScene, false);
-  const auto art = loaded ? Engine::SpritesInWorld() : std::vector<Engine::Sprite>();
-  if (loaded) painter.KeepOnly(art, Engine::Input().screenSize);
+  if (loaded) painter.Prepare(Engine::SpritesInWorld(), Engine::Input().screenSize);
   window.Paint([&](const Surface& target) {
     Engine::Input().screenSize = {target.width, target.height};
     painter.Paint(Engine::DrawScreen(), target);
@@ -32,11 +33,7 @@ void WindowLoop::RunPicture() {
   std::this_thread::sleep_until(pacer.PictureDue());
   window.Show();
 
-  // A new scene shows as soon as what is in view has been decoded, and starts to move once the rest has.
-  if (loaded) {
-    painter.Prepare(art, Engine::Input().screenSize);
-    pacer.Restart(FramePacer::Clock::now());
-  }
+  if (loaded) pacer.Restart(FramePacer::Clock::now());
 }
 
 }  // namespace Backend

@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "backend/paint/painter.h"
+#include "backend/paint/png.h"
+#include "engine/input/input.h"
+#include "engine/render/picture.h"
+#include "playtest/commands.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A level's art from nothing: the first picture, which decodes what is in view, then the rest, which is
+// decoded while the level plays. Each figure is the least over the repeats.
+void DecodeLevelArt(benchmark::State& state) {
+  Playtest::GameDriver driver({.editor = true}, {1280, 720});
+  driver.quiet = true;
+  Playtest::ParseCommand(fmt::format("level {}", state.range(0)))(driver);
+  Backend::Bitmap screen(1280, 720);
+  Engine::Input().screenSize = {screen.width, screen.height};
+  const auto art = Engine::SpritesInWorld();
+
+  double first = 1e9, all = 1e9;
+  for (auto _ : state) {
+    Backend::Painter painter;
+    const Clock::time_point start = Clock::now();
+    painter.Prepare(art, Engine::Input().screenSize);
+    painter.Paint(Engine::DrawScreen(), screen.Target());
+    first = std::min(first, MillisecondsSince(start));
+    painter.FinishLoading();
+    all = std::min(all, MillisecondsSince(start));
+  }
+  state.counters["first_picture_ms"] = first;
+  state.counters["all_ms"] = all;
+}
+BENCHMARK(DecodeLevelArt)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(19)
+    ->Arg(28)
+    ->Arg(37)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
