@@ -16,8 +16,8 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A level's art from nothing: the first picture, which decodes what is in view, then the rest, which is
-// decoded while the level plays. Each figure is the least over the repeats.
+// A level's art from nothing: the first picture, which decodes what is in view; the rest, which is decoded
+// while the level plays; and for comparison the painting alone. Each figure is the least over the repeats.
 void DecodeLevelArt(benchmark::State& state) {
   Playtest::GameDriver driver({.editor = true}, {1280, 720});
   driver.quiet = true;
@@ -26,7 +26,7 @@ void DecodeLevelArt(benchmark::State& state) {
   Engine::Input().screenSize = {screen.width, screen.height};
   const auto art = Engine::SpritesInWorld();
 
-  double first = 1e9, all = 1e9;
+  double first = 1e9, all = 1e9, painted = 1e9;
   for (auto _ : state) {
     Backend::Painter painter;
     const Clock::time_point start = Clock::now();
@@ -35,9 +35,13 @@ void DecodeLevelArt(benchmark::State& state) {
     first = std::min(first, MillisecondsSince(start));
     painter.FinishLoading();
     all = std::min(all, MillisecondsSince(start));
+    const Clock::time_point again = Clock::now();
+    painter.Paint(Engine::DrawScreen(), screen.Target());
+    painted = std::min(painted, MillisecondsSince(again));
   }
   state.counters["first_picture_ms"] = first;
   state.counters["all_ms"] = all;
+  state.counters["painting_ms"] = painted;
 }
 BENCHMARK(DecodeLevelArt)
     ->Arg(1)

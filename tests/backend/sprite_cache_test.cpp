@@ -96,7 +96,7 @@ TEST_F(SpriteCacheTest, ASheetThatCannotBeReadFailsWhenItComesIntoView) {
   cache.EndPicture();
   EXPECT_NO_THROW(cache.FinishLoading());
   try {
-    cache.Load({&sprite, 1}, PIXELS_PER_UNIT);
+    cache.Load(std::vector{art[0], sprite, art[1]}, PIXELS_PER_UNIT);
     ADD_FAILURE() << "a damaged sheet loaded";
   } catch (const std::runtime_error& error) {
     EXPECT_THAT(error.what(), HasSubstr(damaged.file));

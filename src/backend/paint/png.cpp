@@ -101,6 +101,16 @@ void Convert(const uint8_t* texels, uint32_t* pixels, int width) {
   }
 }
 
+// RGBA bytes are ABGR words: only red and blue change places, which vectorises.
+template <>
+void Convert<4>(const uint8_t* texels, uint32_t* pixels, int width) {
+  for (int x = 0; x < width; ++x) {
+    uint32_t texel;
+    std::memcpy(&texel, texels + x * 4, sizeof texel);
+    pixels[x] = Premultiplied((texel & 0xff00ff00) | (texel & 0xff) << 16 | (texel >> 16 & 0xff));
+  }
+}
+
 template <int CHANNELS>
 void DecodeRows(uint8_t* filtered, const Surface& into) {
   const int length = into.width * CHANNELS;
@@ -165,14 +175,15 @@ BandedPng::BandedPng(std::filesystem::path path) : file(std::move(path)) {
   if (width < 1 || height < 1) fail("it has no pixels");
   if (rowsPerBand < 1) rowsPerBand = height;
   channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : 3;
-  filtered.resize((static_cast<size_t>(width) * channels + 1) * height);
+  const size_t size = (static_cast<size_t>(width) * channels + 1) * height;
+  filtered.reset(new uint8_t[size]);  // Not cleared: it is all written over.
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   if (!inflater) throw std::bad_alloc();
   size_t inflated = 0;
-  if (libdeflate_zlib_decompress(inflater.get(), data.data(), data.size(), filtered.data(), filtered.size(),
-                                 &inflated) != LIBDEFLATE_SUCCESS ||
-      inflated != filtered.size())
+  if (libdeflate_zlib_decompress(inflater.get(), data.data(), data.size(), filtered.get(), size, &inflated) !=
+          LIBDEFLATE_SUCCESS ||
+      inflated != size)
     fail("its image data is damaged");
 }
 
@@ -183,7 +194,7 @@ void BandedPng::Decode(int band, const Surface& into) {
     return;
   }
 
-  uint8_t* rows = &filtered[(static_cast<size_t>(width) * channels + 1) * top];
+  uint8_t* rows = filtered.get() + (static_cast<size_t>(width) * channels + 1) * top;
   try {
     channels == 4 ? DecodeRows<4>(rows, into) : DecodeRows<3>(rows, into);
   } catch (const std::invalid_argument& problem) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "backend/paint/image.h"
@@ -48,8 +49,8 @@ class BandedPng {
   int height = 0;
   int channels = 0;
   int rowsPerBand = 0;
-  std::vector<uint8_t> filtered;  // Each row with its filter first, as the image data holds them.
-  Bitmap whole;                   // Decoded at once, when the PNG is of a kind that has no bands.
+  std::unique_ptr<uint8_t[]> filtered;  // Each row with its filter first, as the image data holds them.
+  Bitmap whole;                         // Decoded at once, when the PNG is of a kind that has no bands.
 };
 
 }  // namespace Backend

@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "backend/paint/image.h"
+#include "backend/paint/sheet_cutter.h"
 #include "backend/paint/workers.h"
 #include "engine/content/assets.h"
 
@@ -49,22 +49,11 @@ class SpriteCache {
     uint64_t lastUsed = 0;
   };
   using Entries = std::unordered_map<Engine::Sprite, Entry>;
-  // What a sprite's cutting needs, copied from the world so that other threads need not touch it.
-  struct Piece {
-    Engine::Sprite sprite;
-    Engine::Vec2 pictureSize, corner, size;
-  };
-  struct Sheet {
-    std::string file;
-    std::vector<Piece> pieces;
-    float pixelsPerUnit;
-  };
-  // Runs a job for each of 0 to `count` - 1, on one thread or on several.
-  using Loop = std::function<void(int count, const std::function<void(int)>& job)>;
-
   // Grouped by file: only the missing sprites themselves, or every missing sprite of their sheets.
-  std::vector<Sheet> Missing(std::span<const Engine::Sprite> wanted, float pixelsPerUnit, bool whole) const;
-  static Entries Cut(std::span<const Sheet> sheets, const Loop& loop);
+  std::vector<SheetPieces> Missing(std::span<const Engine::Sprite> wanted, float pixelsPerUnit,
+                                   bool whole) const;
+  // On every core.
+  Entries CutNow(std::span<const SheetPieces> sheets);
   void Adopt();
   // Lets the threads begin on what `LoadLater` was asked for.
   void Release();
@@ -78,7 +67,7 @@ class SpriteCache {
   std::mutex mutex;  // Guards all that follows but the threads.
   std::condition_variable_any changed;
   uint64_t scene = 0;  // Counts `KeepOnly`, so that what was decoded for an earlier scene is let go.
-  std::deque<Sheet> later;
+  std::deque<SheetPieces> later;
   bool held = false;  // Until the end of the next picture.
   int busy = 0;
   std::vector<Entries> decoded;
