@@ -10,7 +10,7 @@ using Engine::Vec2;
 
 constexpr int LARGE_TEXELS = 600'000;
 constexpr int REDUCED_ROWS = 64;
-constexpr int MOST_OPEN = 6;  // Sheets held whole at once.
+constexpr int MOST_OPEN = 4;  // Sheets held whole at once.
 
 struct Box {
   glm::ivec2 low, high;

@@ -17,8 +17,8 @@ using Engine::Sprite;
 constexpr float MOST_MAGNIFICATION = 1.3f;  // Of a reduced picture, before the whole one is fetched.
 constexpr size_t MOST_BYTES = 80 << 20;
 constexpr uint64_t PICTURES_BETWEEN_SWEEPS = 30;
-constexpr int LATER_DECODERS = 2;
-constexpr int MAPPED_BYTES = 1 << 20;  // Each holds a whole sheet in memory, and takes a core from the game.
+constexpr int LATER_DECODERS = 1;  // Each holds a whole sheet in memory, and takes a core from the game.
+constexpr int MAPPED_BYTES = 1 << 20;
 
 std::span<const Sprite> SheetOf(Sprite sprite) {
   const std::string& name = sprite->name;

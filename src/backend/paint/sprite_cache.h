@@ -26,7 +26,7 @@ class SpriteCache {
   // Decodes what is missing now, on every core: of each sheet only the rows that the sprites lie in. Large
   // pictures are kept no finer than the screen shows them. Throws when a sheet cannot be read.
   void Load(std::span<const Engine::Sprite> wanted, float pixelsPerUnit);
-  // Decodes the whole sheets of what is missing on threads of their own, from the end of the next picture
+  // Decodes the whole sheets of what is missing on a thread of its own, from the end of the next picture
   // on, while the game goes on; that picture has the cores to itself for what it shows. `Load` never waits
   // for them: what comes into view first is decoded there and then. A sheet that fails here fails again,
   // and throws, when `Load` needs it.
