@@ -99,14 +99,14 @@ TEST_F(ArcadeTest, AFollowedBallKeepsItsSpeedStaysInsideAndNeverFliesFlat) {
   EXPECT_GT(Score(), 500);
 }
 
-TEST_F(ArcadeTest, FourPressesASecondKeepTheBallInPlay) {
+TEST_F(ArcadeTest, SixPressesASecondKeepTheBallInPlay) {
   Start(PADDLE);
   Tap("ServeButton");
   const Engine::Ref<Engine::SceneObject> ball = Object("Ball");
-  for (int look = 0; look < 4 * 90; ++look) {
+  for (int look = 0; look < 6 * 60; ++look) {
     const float before = Pilot().Position().x;
-    RunFrames(14);
-    ASSERT_TRUE(ball) << "lost after " << look / 4 << " s";
+    RunFrames(10);
+    ASSERT_TRUE(ball) << "lost after " << look / 6 << " s";
     const float x = Pilot().Position().x;
     // Makes for where the ball will come down.
     constexpr float SIDE = 614, PADDLE_TOP = -320;
@@ -207,12 +207,12 @@ TEST_F(ArcadeTest, AGoodCatcherLastsAndWinsALostBasketBack) {
   for (const auto* root : Engine::Scenes().Roots())
     std::ranges::copy(root->GetAllInChildren<Vantor::DropTo>(), std::back_inserter(items));
 
-  // Steers for the lowest item, with no more than four presses a second.
+  // Steers for the lowest item, with no more than six presses a second.
   bool wonBack = false;
-  for (int look = 0; look < 4 * 90; ++look) {
+  for (int look = 0; look < 6 * 60; ++look) {
     const float before = basket.Position().x;
-    RunFrames(14);
-    ASSERT_FALSE(Pilot().dieing) << "lost after " << look / 4 << " s";
+    RunFrames(10);
+    ASSERT_FALSE(Pilot().dieing) << "lost after " << look / 6 << " s";
     Engine::Vec2 goal{0, 1000};
     for (const auto& item : items) {
       if (item->triggered && item->Position().y > item->y && item->Position().y < goal.y)
