@@ -4,12 +4,13 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/screens.h"
 #include "level/collect_memo.h"
 
 namespace Vantor {
 
 float Shuttle::Step(float x) {
-  const bool free = acceleration < 0 ? x > leftBound : acceleration > 0 && x < rightBound;
+  const bool free = Free(x);
   if (!free) Reverse();
   return free ? x + speed * static_cast<float>(acceleration) * Engine::Time().Delta() : x;
 }
@@ -46,6 +47,11 @@ void ShuttlingPlayer::Describe(Engine::Schema<ShuttlingPlayer>& schema) {
 void ShuttlingPlayer::OnUpdate() {
   SimplePlayer::OnUpdate();
   if (!dieing) Object().SetX(Step(Position().x));
+}
+
+void PlayAgain(const std::string& year) {
+  GrantFreePlay(year);
+  Engine::Screens().SendEvent(Events::GotoScene(Game().currentLevel.number));
 }
 
 }  // namespace Vantor

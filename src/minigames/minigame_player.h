@@ -7,6 +7,8 @@ namespace Vantor {
 // Goes to and fro between two bounds by itself, and turns round on demand. It sets off to the right.
 struct Shuttle {
   void Reverse() { acceleration = acceleration > 0 ? -1 : 1; }
+  // Whether it may go on from x the way it is heading.
+  bool Free(float x) const { return acceleration < 0 ? x > leftBound : acceleration > 0 && x < rightBound; }
   // Where one frame takes it from x; at a bound it stays and turns.
   float Step(float x);
 
@@ -44,5 +46,8 @@ class ShuttlingPlayer : public MinigamePlayer, public Shuttle {
  protected:
   void OnUpdate() override;
 };
+
+// Grants that year's game once more for free, and plays it again.
+void PlayAgain(const std::string& year);
 
 }  // namespace Vantor

@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "engine/ui/screens.h"
 #include "level/enemy.h"
 #include "level/movers/drops.h"
 #include "minigames/components.h"
@@ -295,10 +294,7 @@ class KablamBottom final : public Vantor::Enemy {
     schema.Field("playeObject", &KablamBottom::playeObject).Operation("Restart", &KablamBottom::Restart);
   }
 
-  void Restart() {
-    Vantor::GrantFreePlay("1983");
-    Engine::Screens().SendEvent(Events::GotoScene(Game().currentLevel.number));
-  }
+  void Restart() { Vantor::PlayAgain("1983"); }
 
  private:
   void OnTriggerEnter(Engine::Collider& other) override {

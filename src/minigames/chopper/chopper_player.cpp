@@ -1,3 +1,5 @@
+// The arcade game of 1982: a helicopter over the night-time roofs, against the clock.
+
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -14,9 +16,9 @@ namespace {
 
 using Engine::Audio;
 
-// The helicopter of 1982's arcade game. It flies right with the camera, always climbing or diving, and turns
-// by itself after hanging at a limit.
-class ChopperPlayer final : public MinigamePlayer {
+// It flies right with the camera, always climbing or diving between its bounds, and turns by itself after
+// hanging at one.
+class ChopperPlayer final : public MinigamePlayer, public Shuttle {
  public:
   static void Describe(Engine::Schema<ChopperPlayer>& schema) {
     using Self = ChopperPlayer;
@@ -26,9 +28,9 @@ class ChopperPlayer final : public MinigamePlayer {
         .Field("parallax", &Self::parallax)
         .Field("shotOffset", &Self::shotOffset)
         .Field("groundSpeed", &Self::groundSpeed)
-        .Field("speed", &Self::speed)
-        .Field("top", &Self::top)
-        .Field("bottom", &Self::bottom)
+        .Field("speed", &Shuttle::speed)
+        .Field("top", &Shuttle::rightBound)
+        .Field("bottom", &Shuttle::leftBound)
         .Field("timer", &Self::timer)
         .Rule("expected a cam, a shot and a timer",
               [](auto& self) { return self.cam && self.shot && self.timer; });
@@ -37,7 +39,7 @@ class ChopperPlayer final : public MinigamePlayer {
   void LeftRight() override {
     if (gameOver) return;
     Audio().Play(acceleration > 0 ? "Heli Down" : "Heli Up");
-    acceleration = acceleration > 0 ? -1 : 1;
+    Reverse();
   }
 
   void Shoot() override {
@@ -74,8 +76,7 @@ class ChopperPlayer final : public MinigamePlayer {
   void OnUpdate() override {
     if (gameOver || DeltaTime() == 0) return;
 
-    const float height = Object().LocalPosition().y;
-    const bool free = acceleration < 0 ? height > bottom : acceleration > 0 && height < top;
+    const bool free = Free(Object().LocalPosition().y);
     const float climb = free ? speed * static_cast<float>(acceleration) : 0;
     hangtime = free ? HANG_SECONDS : hangtime - DeltaTime();
     if (hangtime <= 0) LeftRight();
@@ -102,10 +103,8 @@ class ChopperPlayer final : public MinigamePlayer {
   Engine::Ref<PlayTime> timer;
   Engine::Template shot;
   Engine::Vec2 shotOffset;
-  float groundSpeed = 300, speed = 250;
-  float top = 0, bottom = 0;
+  float groundSpeed = 300;
 
-  int acceleration = 0;  // 1 while it climbs.
   float hangtime = 0, nextVolley = 0;
   bool gameOver = false;
 };

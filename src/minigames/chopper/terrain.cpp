@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
-#include "engine/ui/screens.h"
 #include "level/collect_memo.h"
 #include "level/cycles/set_animator_option.h"
 #include "level/viewed.h"
@@ -175,10 +174,7 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
   Engine::Routine ShowCollectableLater(Ref<ChopperMemo> collectable) { return ShowLater(collectable); }
   Engine::Routine ShowEnemyLater(Ref<ChopperEnemy> enemy) { return ShowLater(enemy); }
 
-  void Restart() {
-    GrantFreePlay("1982");
-    Engine::Screens().SendEvent(Events::GotoScene(Game().currentLevel.number));
-  }
+  void Restart() { PlayAgain("1982"); }
 
  private:
   static constexpr float RESHOW_SECONDS = 5;
