@@ -15,8 +15,6 @@ using Engine::FRAME_RATE;
 // A practised player's game is cut off here, and counts as this long.
 constexpr int LONGEST_TRY = 300 * FRAME_RATE;
 
-int Sign(float value) { return (value > 0) - (value < 0); }
-
 }  // namespace
 
 Hand::Hand(Skill skill, uint64_t seed)
@@ -55,7 +53,7 @@ Try Hand::Play(Playtest::GameDriver& driver, Sight& sight) {
     }
     driver.RunFrames(1);
     const float now = sight.Place();
-    if (now != place) heading = Sign(now - place);
+    if (now != place) heading = static_cast<int>(Engine::Sign(now - place));
     place = now;
   }
   played.score = Vantor::Game().currentLevel.score;

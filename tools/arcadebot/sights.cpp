@@ -57,8 +57,7 @@ class PaddleSight final : public Sight {
     if (!ball) return {};
     if (ball->Parent()) return {.fire = true};
     const Vec2 place = ball->Position2D(), velocity = ball->Get<Engine::RigidBody>()->velocity;
-    if (velocity.y < 0 && std::exchange(falling, true) == false) ++descents;
-    if (velocity.y >= 0) falling = false;
+    if (!std::exchange(falling, velocity.y < 0) && falling) ++descents;
     float goal = velocity.y < 0 ? place.x + velocity.x * (TOP - place.y) / velocity.y : place.x;
     while (std::abs(goal) > SIDE) goal = std::copysign(2 * SIDE, goal) - goal;
     return {.heading = Toward(goal + misjudgement - Place(), REACH), .following = descents};
