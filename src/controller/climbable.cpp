@@ -1,6 +1,7 @@
 #include "controller/climbable.h"
 
 #include "controller/character_controller.h"
+#include "controller/package_settings.h"
 
 using Engine::Vec2;
 
@@ -70,6 +71,14 @@ bool KzClimbable::GetCatchInput() const {
 }
 
 Engine::Rect KzClimbable::ComputeHeroBox() const { return WorldBox(m_player->GetMotor().GetBoxCollider()); }
+
+void KzClimbable::OnPhysicsStep() {
+  if (KzSettings::m_fixedUpdate) UpdateStep();
+}
+
+void KzClimbable::OnUpdate() {
+  if (!KzSettings::m_fixedUpdate) UpdateStep();
+}
 
 bool KzClimbable::KeepHold() {
   if (!m_player) return false;

@@ -57,8 +57,12 @@ class KzClimbable : public Engine::Component {
   virtual void OnReleased() = 0;
   // The part of the character's velocity that the climbing animation shows.
   virtual Engine::Vec2 AnimatedVelocity() const = 0;
+  // The update step of the kind, each physics step or each frame as the package settings say.
+  virtual void UpdateStep() = 0;
 
   void OnDisable() override { ReleaseControl(false); }
+  void OnPhysicsStep() override;
+  void OnUpdate() override;
   void OnLateUpdate() override;
 
   void TryTakecontrol();

@@ -56,14 +56,6 @@ void KzLadder::OnCaught() {
   m_player->Notify(&KzCharacterEventListener::OnLadderCatch, *this);
 }
 
-void KzLadder::OnPhysicsStep() {
-  if (KzSettings::m_fixedUpdate) UpdateLadder();
-}
-
-void KzLadder::OnUpdate() {
-  if (!KzSettings::m_fixedUpdate) UpdateLadder();
-}
-
 // The climb goes up at one speed, whatever the input.
 void KzLadder::UpdateLadder() {
   if (!KeepHold()) return;

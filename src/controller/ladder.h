@@ -15,8 +15,6 @@ class KzLadder final : public KzClimbable {
  private:
   void OnLoad(const Engine::Node& where, Engine::Reader&) override;
   void OnStart() override;
-  void OnPhysicsStep() override;
-  void OnUpdate() override;
 
   std::string_view Kind() const override { return "Ladder"; }
   const Settings& PlayerSettings() const override;
@@ -25,6 +23,7 @@ class KzLadder final : public KzClimbable {
   void OnReleased() override;
   Engine::Vec2 AnimatedVelocity() const override;
 
+  void UpdateStep() override { UpdateLadder(); }
   void UpdateLadder();
   void HandleExit();
 

@@ -46,14 +46,6 @@ void KzRailings::OnCaught() {
   m_player->Notify(&KzCharacterEventListener::OnRailingsCatch, *this);
 }
 
-void KzRailings::OnPhysicsStep() {
-  if (KzSettings::m_fixedUpdate) UpdateRailings();
-}
-
-void KzRailings::OnUpdate() {
-  if (!KzSettings::m_fixedUpdate) UpdateRailings();
-}
-
 // The character follows both axes, no faster in a diagonal than along one.
 void KzRailings::UpdateRailings() {
   if (!KeepHold()) return;

@@ -23,8 +23,6 @@ class KzRailings final : public KzClimbable {
 
  private:
   void OnStart() override;
-  void OnPhysicsStep() override;
-  void OnUpdate() override;
 
   std::string_view Kind() const override { return "Railings"; }
   const Settings& PlayerSettings() const override;
@@ -33,6 +31,7 @@ class KzRailings final : public KzClimbable {
   void OnReleased() override;
   Engine::Vec2 AnimatedVelocity() const override;
 
+  void UpdateStep() override { UpdateRailings(); }
   void UpdateRailings();
   void HandleExit();
   std::optional<float> ComputeMaxMove(Engine::Vec2 side) const;
