@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "core/names.h"
 #include "engine/scene/component.h"
 #include "playtest/commands.h"
 
@@ -25,6 +26,8 @@ void RecordedRun(benchmark::State& state) {
     std::ifstream script(fmt::format("{}/{:02}.play", RECORDED_RUNS, state.range(0)));
     std::string line;
     while (std::getline(script, line) && !line.starts_with("level")) continue;
+    // What is timed is the level alone, not the start of the game.
+    driver.RunUntil([] { return Engine::Scenes().SceneName() != ::Scenes::BOOTSTRAP; }, "the start-up");
     Clock::time_point start = Clock::now();
     Playtest::ParseCommand(line)(driver);
     load = std::min(load, MillisecondsSince(start));

@@ -136,6 +136,9 @@ TEST_F(SpriteCacheTest, ADamagedPictureIsReportedByName) {
     Write(folder.path / "kit.png", bytes);
     try {
       BandedPng png(folder.path / "kit.png");
+      Bitmap rows(png.Width(), png.Height());
+      for (int band = 0; band < png.Bands(); ++band)
+        png.Decode(band, rows.Target().Piece(0, png.TopOf(band), png.Width(), png.RowsOf(band)));
       ADD_FAILURE() << "read a picture that is " << problem;
     } catch (const std::runtime_error& error) {
       EXPECT_THAT(error.what(), HasSubstr("kit.png"));

@@ -58,6 +58,11 @@ class Mipmap {
  public:
   explicit Mipmap(Pixels source) : Mipmap(source, source.width, source.height) {}
   Mipmap(Pixels source, int width, int height) { levels.emplace_back(source, width, height); }
+  // Pictures run to megabytes: a copy would be a mistake, and containers that cannot prove a move safe copy.
+  Mipmap(const Mipmap&) = delete;
+  Mipmap(Mipmap&&) = default;
+  Mipmap& operator=(const Mipmap&) = delete;
+  Mipmap& operator=(Mipmap&&) = default;
 
   const Image& Finest() const { return levels.front(); }
 

@@ -122,6 +122,19 @@ void DecodeRows(uint8_t* filtered, const Surface& into) {
   }
 }
 
+// One to a thread, kept with its buffers so that each band does not fault in fresh pages.
+struct Inflater {
+  std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor{
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
+  std::vector<uint8_t> input, output;
+};
+
+Inflater& ThreadInflater() {
+  thread_local Inflater inflater;
+  if (!inflater.decompressor) throw std::bad_alloc();
+  return inflater;
+}
+
 void Check(int succeeded, const png_image& png, const char* verb, const std::filesystem::path& file) {
   if (!succeeded) throw std::runtime_error(fmt::format("Cannot {} {}: {}", verb, file.string(), png.message));
 }
@@ -140,19 +153,16 @@ Bitmap ReadPng(const std::filesystem::path& file) {
 }
 
 BandedPng::BandedPng(std::filesystem::path path) : file(std::move(path)) {
-  std::ifstream stream(file, std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
-  const auto fail = [&](std::string_view problem) {
-    throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), problem));
-  };
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(stream.tellg(), 0)));
+  stream.seekg(0).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!stream || bytes.size() < sizeof SIGNATURE || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE))
-    fail("it is not a PNG");
+    Fail("it is not a PNG");
 
   int depth = 0, colour = 0, interlaced = 0;
-  std::vector<uint8_t> data;
   for (size_t at = sizeof SIGNATURE; at + 12 <= bytes.size();) {
     const uint32_t length = BigEndian(&bytes[at]);
-    if (length > bytes.size() - at - 12) fail("it is cut short");
+    if (length > bytes.size() - at - 12) Fail("it is cut short");
     const std::string_view kind(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
     const uint8_t* body = &bytes[at + 8];
     if (kind == "IHDR" && length >= 13) {
@@ -161,6 +171,7 @@ BandedPng::BandedPng(std::filesystem::path path) : file(std::move(path)) {
       std::tie(depth, colour, interlaced) = std::tuple(body[8], body[9], body[12]);
     } else if (kind == "baNd" && length >= 4) {
       rowsPerBand = static_cast<int>(std::min<uint32_t>(BigEndian(body), PNG_USER_HEIGHT_MAX));
+      for (uint32_t word = 4; word + 4 <= length; word += 4) starts.push_back(BigEndian(body + word));
     } else if (kind == "IDAT") {
       data.insert(data.end(), body, body + length);
     }
@@ -172,19 +183,22 @@ BandedPng::BandedPng(std::filesystem::path path) : file(std::move(path)) {
     std::tie(width, height, rowsPerBand) = std::tuple(whole.width, whole.height, whole.height);
     return;
   }
-  if (width < 1 || height < 1) fail("it has no pixels");
+  if (width < 1 || height < 1) Fail("it has no pixels");
   if (rowsPerBand < 1) rowsPerBand = height;
   channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : 3;
-  const size_t size = (static_cast<size_t>(width) * channels + 1) * height;
+  if (starts.size() == static_cast<size_t>(Bands()) && starts.front() >= 2 &&
+      std::ranges::is_sorted(starts) && starts.back() <= data.size())
+    return;
+
+  starts.clear();
+  const size_t size = RowBytes() * height;
   filtered.reset(new uint8_t[size]);  // Not cleared: it is all written over.
-  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-  if (!inflater) throw std::bad_alloc();
   size_t inflated = 0;
-  if (libdeflate_zlib_decompress(inflater.get(), data.data(), data.size(), filtered.get(), size, &inflated) !=
-          LIBDEFLATE_SUCCESS ||
+  if (libdeflate_zlib_decompress(ThreadInflater().decompressor.get(), data.data(), data.size(),
+                                 filtered.get(), size, &inflated) != LIBDEFLATE_SUCCESS ||
       inflated != size)
-    fail("its image data is damaged");
+    Fail("its image data is damaged");
+  data = {};
 }
 
 void BandedPng::Decode(int band, const Surface& into) {
@@ -194,13 +208,35 @@ void BandedPng::Decode(int band, const Surface& into) {
     return;
   }
 
-  uint8_t* rows = filtered.get() + (static_cast<size_t>(width) * channels + 1) * top;
+  uint8_t* rows = nullptr;
+  if (starts.empty()) {
+    rows = filtered.get() + RowBytes() * top;
+  } else {
+    // The baker ends each band with an empty block that is not the last: one that is lets it inflate alone.
+    constexpr uint8_t LAST_EMPTY_BLOCK[] = {0x03, 0x00};
+    Inflater& inflater = ThreadInflater();
+    const size_t end = band + 1 < Bands() ? starts[band + 1] : data.size();
+    inflater.input.assign(data.begin() + starts[band], data.begin() + static_cast<ptrdiff_t>(end));
+    inflater.input.insert(inflater.input.end(), std::begin(LAST_EMPTY_BLOCK), std::end(LAST_EMPTY_BLOCK));
+    const size_t size = RowBytes() * RowsOf(band);
+    inflater.output.resize(size);
+    size_t inflated = 0;
+    if (libdeflate_deflate_decompress(inflater.decompressor.get(), inflater.input.data(),
+                                      inflater.input.size(), inflater.output.data(), size,
+                                      &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != size)
+      Fail(fmt::format("the image data of its rows from {} is damaged", top));
+    rows = inflater.output.data();
+  }
   try {
     channels == 4 ? DecodeRows<4>(rows, into) : DecodeRows<3>(rows, into);
   } catch (const std::invalid_argument& problem) {
-    throw std::runtime_error(
-        fmt::format("Cannot read {}: from row {} it has {}", file.string(), top, problem.what()));
+    Fail(fmt::format("from row {} it has {}", top, problem.what()));
   }
+}
+
+void BandedPng::Fail(std::string_view problem) const {
+  throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), problem));
 }
 
 void WritePng(const std::filesystem::path& file, const Bitmap& opaque) {

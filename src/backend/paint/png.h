@@ -27,11 +27,12 @@ struct Bitmap {
 Bitmap ReadPng(const std::filesystem::path& file);
 void WritePng(const std::filesystem::path& file, const Bitmap& opaque);
 
-// A PNG whose rows the baker cut into bands that unfilter on their own, so that several cores can share one
-// picture and a sprite needs only the rows it lies in. Any other 8-bit RGB or RGBA PNG is one band.
+// A PNG whose rows the baker cut into bands that inflate and unfilter on their own, so that several cores can
+// share one picture and a sprite needs only the rows it lies in. Any other 8-bit RGB or RGBA PNG is one band.
 class BandedPng {
  public:
-  // Reads and inflates the file. This and `Decode` throw std::runtime_error, naming the file.
+  // Reads the file; one that has no bands of its own is inflated here. This and `Decode` throw
+  // std::runtime_error, naming the file.
   explicit BandedPng(std::filesystem::path file);
 
   int Width() const { return width; }
@@ -44,12 +45,17 @@ class BandedPng {
   void Decode(int band, const Surface& rows);
 
  private:
+  [[noreturn]] void Fail(std::string_view problem) const;
+  size_t RowBytes() const { return static_cast<size_t>(width) * channels + 1; }
+
   std::filesystem::path file;
   int width = 0;
   int height = 0;
   int channels = 0;
   int rowsPerBand = 0;
-  std::unique_ptr<uint8_t[]> filtered;  // Each row with its filter first, as the image data holds them.
+  std::vector<uint8_t> data;            // The image data, compressed.
+  std::vector<uint32_t> starts;         // Where each band begins in it, when they inflate on their own.
+  std::unique_ptr<uint8_t[]> filtered;  // Each row with its filter first, when the bands inflate together.
   Bitmap whole;                         // Decoded at once, when the PNG is of a kind that has no bands.
 };
 

@@ -38,7 +38,7 @@ struct CutSprite {
 
 // Cuts sprites out of their sheets on every thread that lends a hand: it reads a sheet, decodes only the
 // bands of rows that its sprites lie in, reduces large pictures a few rows at a time, and cuts. Work on
-// one sheet never waits for the others, and only a few sheets are held whole at once.
+// one sheet never waits for the others, and only a few sheets are open at once.
 class SheetCutter {
  public:
   explicit SheetCutter(std::span<const SheetPieces> sheets);

@@ -59,9 +59,10 @@ def up_filtered(pixels, length):
 
 def banded(path):
     """Rewrites the RGB or RGBA PNG so that it decodes fast, on several cores at once. Every row is filtered by the
-    one above, which undoes in wide steps, and every BAND_ROWS rows start unfiltered, so that each band of rows
-    decodes without the others. A private chunk, "baNd", holds the rows to a band. Any PNG reader still reads the
-    file as it was."""
+    one above, which undoes in wide steps, and every BAND_ROWS rows start unfiltered and start afresh in the
+    compressed data, byte-aligned and with no words from before, so that each band of rows inflates and decodes
+    without the others. A private chunk, "baNd", holds the rows to a band, then where each band starts in the
+    image data. Any PNG reader still reads the file as it was."""
     png = path.read_bytes()
     parts = list(chunks(png))
     header = next(body for kind, body in parts if kind == b"IHDR")
@@ -76,11 +77,18 @@ def banded(path):
         raise BakeError(f"{path.name} does not decode to {width}x{height} pixels")
 
     filtered = up_filtered(pixels, length)
-    rows = b"".join(b"\0" + pixels[top : top + length] if top // length % BAND_ROWS == 0 else
-                    b"\2" + filtered[top : top + length] for top in range(0, len(pixels), length))
-    bands = struct.pack(">I", BAND_ROWS)
-    path.write_bytes(SIGNATURE + chunk(b"IHDR", header) + chunk(b"baNd", bands) +
-                     chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    compressor = zlib.compressobj(9)
+    data, starts = bytearray(), []
+    for band_top in range(0, height, BAND_ROWS):
+        rows = b"".join(b"\0" + pixels[top : top + length] if top == band_top * length else
+                        b"\2" + filtered[top : top + length]
+                        for top in range(band_top * length, min(band_top + BAND_ROWS, height) * length, length))
+        starts.append(len(data) if data else 2)  # The first comes after the zlib header.
+        data += compressor.compress(rows) + compressor.flush(zlib.Z_FULL_FLUSH)
+    data += compressor.flush()
+    bands = struct.pack(f">I{len(starts)}I", BAND_ROWS, *starts)
+    path.write_bytes(SIGNATURE + chunk(b"IHDR", header) + chunk(b"baNd", bands) + chunk(b"IDAT", bytes(data)) +
+                     chunk(b"IEND", b""))
 
 
 def make(source, name, out):
