@@ -60,6 +60,17 @@ TEST_F(TutorialTest, EveryLessonEndsWithTheButtonThatItFlashes) {
   EXPECT_EQ(Engine::Prefs().GetInt("didJump"), 1);
 }
 
+TEST_F(TutorialTest, APromptThatTheSceneCallsGivesTheButtonsBackAsItFlashes) {
+  Play("[{use: ability-point, at: [5000, 0], ability: DoubleJump}]", {.number = 5});
+  Runner().disableInput = true;
+  Object("Ability Point").Send("FlashJump");
+  RunSeconds(2.8f);
+  EXPECT_TRUE(Runner().disableInput);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(Flashing("JumpButton"));
+  EXPECT_FALSE(Runner().disableInput);
+}
+
 TEST_F(TutorialTest, AHintIsGivenOnlyAsOftenAsItsTriesAndWaitsForRetries) {
   for (const bool given : {true, true, false}) {
     Play(R"(

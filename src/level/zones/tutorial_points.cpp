@@ -171,7 +171,7 @@ class AbilityPoint final : public TutorialPoint {
 
   Engine::Routine AcceptInputIn(float seconds) {
     co_await Engine::Seconds(seconds);
-    if (player) player->disableInput = player->killing;
+    if (player) AcceptInput();
   }
 
  private:
@@ -203,6 +203,9 @@ class AbilityPoint final : public TutorialPoint {
     SetColliding(Object(), false);
   }
 
+  // A dying runner stays without input.
+  void AcceptInput() const { player->disableInput = player->killing; }
+
   void HideSprite() const {
     if (const auto sprite = Get<Engine::SpriteRenderer>()) sprite->SetEnabled(false);
   }
@@ -210,6 +213,8 @@ class AbilityPoint final : public TutorialPoint {
   Engine::Routine Prompt(float seconds, ButtonType press, bool slideAtOnce) {
     co_await Engine::Seconds(seconds);
     if (!player) co_return;
+    // Called by name, a prompt is also what gives the buttons back.
+    AcceptInput();
     if (press == ButtonType::Slide) player->slideImmediate = slideAtOnce;
     Flash(press);
     Engine::Audio().Play("Open");
