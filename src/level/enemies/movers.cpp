@@ -119,19 +119,25 @@ Engine::Routine EnemyMoveIntoView::Visit() {
   Get<Engine::Collider>()->SetEnabled(false);
 
   co_await GetAhead(startPastPlayerDistance, moveInSpeed);
-  mode = Modes::MovingIntoView;
+  co_await Become(Modes::MovingIntoView);
   co_await GetAhead(pausePastPlayerDistance, moveInSpeed);
-  mode = Modes::Paused;
+  co_await Become(Modes::Paused);
   for (float left = pause; (left -= DeltaTime()) > 0; co_await Engine::NextFrame()) {
     if (driftBack) Object().Move({-DRIFT_BACK_SPEED * DeltaTime(), 0});
   }
-  mode = Modes::MovingOutOfView;
   Engine::Audio().Play("BossExit");
+  co_await Become(Modes::MovingOutOfView);
   co_await GetAhead(disappearPastPlayerDistance, moveOutSpeed);
 
-  mode = Modes::Finished;
+  co_await Become(Modes::Finished);
   if (enemy) enemy->SetActive(false);
   Object().SetActive(false);
+}
+
+// The frame in which it reaches a mark only changes its mode; the new mode acts from the next frame.
+Engine::Routine EnemyMoveIntoView::Become(Modes next) {
+  mode = next;
+  co_await Engine::NextFrame();
 }
 
 Engine::Routine EnemyMoveIntoView::GetAhead(float distance, float speed) {

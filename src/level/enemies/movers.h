@@ -47,6 +47,7 @@ class EnemyMoveIntoView final : public Base {
   void OnLateUpdate() override;
   Engine::Routine Visit();
   Engine::Routine GetAhead(float distance, float speed);
+  Engine::Routine Become(Modes next);
 
   float startPastPlayerDistance = 1000, pausePastPlayerDistance = 600, disappearPastPlayerDistance = 2000;
   float moveInSpeed = 1000, moveOutSpeed = 500;
