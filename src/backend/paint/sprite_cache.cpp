@@ -107,14 +107,24 @@ void SpriteCache::FinishLoading() {
   Release();
   {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return later.empty() && busy == 0; });
+    changed.wait(lock, [&] { return later.empty() && unwanted.empty() && busy == 0; });
   }
   Adopt();
 }
 
 void SpriteCache::DecodeLater(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
-  while (changed.wait(lock, stop, [&] { return !held && !later.empty(); })) {
+  while (changed.wait(lock, stop, [&] { return !unwanted.empty() || (!held && !later.empty()); })) {
+    if (!unwanted.empty()) {
+      std::vector<Entries::node_type> freed = std::move(unwanted);
+      ++busy;
+      lock.unlock();
+      freed.clear();
+      lock.lock();
+      --busy;
+      changed.notify_all();
+      continue;
+    }
     const SheetPieces sheet = std::move(later.front());
     later.pop_front();
     const uint64_t forScene = scene;
@@ -176,10 +186,19 @@ void SpriteCache::KeepOnly(std::span<const Sprite> wanted, float pixelsPerUnit) 
   for (const Sprite sprite : wanted) {
     if (sprite) files.insert(sprite->file);
   }
-  std::erase_if(entries, [&](const auto& entry) {
-    const float reducedFor = entry.second.reducedFor;
-    return !files.contains(entry.first->file) || (reducedFor > 0 && reducedFor != pixelsPerUnit);
-  });
+  std::vector<Entries::node_type> dropped;
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    const float reducedFor = entry->second.reducedFor;
+    const auto next = std::next(entry);
+    if (!files.contains(entry->first->file) || (reducedFor > 0 && reducedFor != pixelsPerUnit))
+      dropped.push_back(entries.extract(entry));
+    entry = next;
+  }
+  // Letting go of a scene's art takes milliseconds, which the new scene's first picture need not wait for.
+  const std::scoped_lock lock(mutex);
+  if (decoders.empty()) return;
+  std::ranges::move(dropped, std::back_inserter(unwanted));
+  changed.notify_all();
 }
 
 void SpriteCache::EndPicture() {

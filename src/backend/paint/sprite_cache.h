@@ -31,13 +31,13 @@ class SpriteCache {
   // for them: what comes into view first is decoded there and then. A sheet that fails here fails again,
   // and throws, when `Load` needs it.
   void LoadLater(std::span<const Engine::Sprite> wanted, float pixelsPerUnit);
-  // Returns once all that `LoadLater` was asked for is in.
+  // Returns once all that `LoadLater` was asked for is in, and what `KeepOnly` let go is freed.
   void FinishLoading();
   // The sprite must have been loaded for this picture. The result lasts until `EndPicture`.
   Mipmap& Get(Engine::Sprite sprite, float pixelsAcross);
 
   // Also lets go of what was reduced for a screen of another size, and of what is still to be decoded for
-  // another scene.
+  // another scene. What it lets go of is freed on a thread of `LoadLater`'s, once there is one.
   void KeepOnly(std::span<const Engine::Sprite> wanted, float pixelsPerUnit);
   // Lets go of what has been out of sight longest, if there is too much.
   void EndPicture();
@@ -68,7 +68,8 @@ class SpriteCache {
   std::condition_variable_any changed;
   uint64_t scene = 0;  // Counts `KeepOnly`, so that what was decoded for an earlier scene is let go.
   std::deque<SheetPieces> later;
-  bool held = false;  // Until the end of the next picture.
+  std::vector<Entries::node_type> unwanted;  // For the threads to free.
+  bool held = false;                         // Until the end of the next picture.
   int busy = 0;
   std::vector<Entries> decoded;
   std::vector<std::jthread> decoders;  // Last, so that they end before what they use.
