@@ -87,7 +87,12 @@ void Player::Describe(Engine::Schema<Player>& schema) {
       .Operation("ClearProgress", &Player::ClearProgress)
       .Operation("BounceOff", &Player::BounceOff)
       .Operation("DoDash", &Player::DoDash)
-      .Operation("PlayAnim", &Player::PlayAnim);
+      .Operation("PlayAnim", &Player::PlayAnim)
+      .Operation("IsMainMenu", &Player::IsMainMenu)
+      .Operation("Kicking", &Player::Kicking)
+      .Operation("OnGround", &Player::OnGround)
+      .Operation("SpeedOffset", &Player::SpeedOffset)
+      .Operation("MovementMultiplier", &Player::MovementMultiplier);
 }
 
 void Player::OnWake() {
