@@ -144,6 +144,34 @@ TEST_F(LevelTest, UnlockTopNeverLowersProgress) {
   EXPECT_THAT(Level::Available(), ElementsAre(Field(&Level::number, 1), Field(&Level::number, 10)));
 }
 
+TEST_F(LevelTest, ALevelsKindDecidesItsBossAndItsGold) {
+  const struct {
+    int number;
+    bool hasBoss, solidGold, endOfWorld;
+    std::string shortName;
+    float spawnTime;
+  } cases[] = {{1, false, false, false, "1980.1", 1},    {8, true, false, false, "1980.8", 1},
+               {9, false, false, true, "1980.9", 1},     {18, true, false, true, "1981.9", 1},
+               {35, true, false, false, "1983.8", 6.5f}, {44, true, false, true, "1984.8", 1}};
+  for (const auto& [number, hasBoss, solidGold, endOfWorld, shortName, spawnTime] : cases) {
+    const Level level = Level::Load(number);
+    EXPECT_EQ(level.HasBoss(), hasBoss) << number;
+    EXPECT_EQ(level.SolidGold(), solidGold) << number << ": a minigame has no gold to be solid in";
+    EXPECT_EQ(level.EndOfWorld(), endOfWorld) << number;
+    EXPECT_EQ(level.ShortName(), shortName);
+    EXPECT_EQ(level.SpawnTime(), spawnTime) << number;
+  }
+
+  // The year's minigame, which has no gold, does not keep the year from being solid gold.
+  Base::DB().Execute({"UPDATE levels SET gold_collected = gold_total WHERE year = '1980' AND number < 8"});
+  EXPECT_FALSE(Level::SolidGold("1980"));
+  Base::DB().Execute({"UPDATE levels SET gold_collected = gold_total WHERE number = 8"});
+  EXPECT_TRUE(Level::SolidGold("1980"));
+  EXPECT_TRUE(Level::SolidGold(9));
+  EXPECT_FALSE(Level::Load(9).SolidGold());
+  EXPECT_FALSE(Level::SolidGold("1981"));
+}
+
 TEST_F(LevelTest, TextNeverBecomesSql) {
   EXPECT_THAT(Base::DB().Query<Level>(Base::BuildSql("levels", {"x\" OR 1 OR \"", "x' OR 1 OR '"})),
               testing::IsEmpty());
