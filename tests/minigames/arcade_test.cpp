@@ -79,6 +79,17 @@ TEST_P(EveryArcadeTest, NextLeadsOnAndTheNextYearIsOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryArcadeTest, testing::Values(PADDLE, INVADERS, CHOPPER, CATCHER));
 
+TEST_F(ArcadeTest, ADeathEndsTheGameASecondLaterWithAnInsult) {
+  Start(PADDLE);
+  Pilot().Die();
+  EXPECT_TRUE(Shown("Death Panel"));
+  EXPECT_NE(The<Engine::Text>("Death Panel").text, "");
+  RunSeconds(0.9f);
+  EXPECT_FALSE(Shown("Level End Panel"));
+  RunSeconds(0.2f);
+  EXPECT_TRUE(Shown("Level End Panel"));
+}
+
 TEST_F(ArcadeTest, AFollowedBallKeepsItsSpeedStaysInsideAndNeverFliesFlat) {
   Start(PADDLE);
   Tap("ServeButton");

@@ -34,6 +34,16 @@ TEST_F(SimplePlayerTest, AKillOpensAWindowThatEvenTheOverrideRespects) {
   EXPECT_EQ(heard.Count("Death"), 2);
 }
 
+TEST_F(SimplePlayerTest, InGodModeAKillIsTakenButHarmsNothing) {
+  Load("- {name: Puck, Puck: {godMode: true, dieImmediate: true, disableOnDeath: Life}}\n- {name: Life}");
+  Puck& puck = The<Puck>("Puck");
+  puck.Kill(true, false);
+  EXPECT_TRUE(puck.dieing);
+  EXPECT_EQ(puck.invulnerabilityTimer, puck.invulnerabilityDuration);
+  EXPECT_TRUE(Shown("Life"));
+  EXPECT_EQ(heard.Count("Death"), 0);
+}
+
 TEST_F(SimplePlayerTest, OnlyTheFirstEntryToAMinigameIsFree) {
   Vantor::Game().currentLevel = Models::Level::Load(9);
   for (const bool locked : {false, true}) {
