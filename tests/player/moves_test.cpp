@@ -80,6 +80,25 @@ TEST_F(RunnerMoves, AbilitiesAreEarnedByLevelAndRefusedBefore) {
   EXPECT_EQ(Engine::Prefs().GetInt(Prefs::DID_DOUBLE_JUMP), 1);
 }
 
+TEST_F(RunnerMoves, BothKeysAtOnceJumpAndAFallingSlideWithoutTheFlipIsDroppedQuietly) {
+  Start("", 900);
+  runner->SetCapabilities(1);
+  for (const Engine::Key key : {Engine::Key::Return, Engine::Key::Space})
+    Engine::Input().ReportKey(key, true);
+  RunFrames(2);
+  EXPECT_EQ(runner->state, States::Jumping);
+  Land();
+  RunFrames(2);
+  EXPECT_EQ(runner->state, States::Running) << "the slide was cleared with the jump";
+
+  ASSERT_TRUE(RunUntil([&] { return runner->state == States::Falling; }));
+  Slide();
+  EXPECT_EQ(heard.Count("Duck"), 0);
+  Jump();
+  EXPECT_EQ(heard.Count("Duck"), 1);
+  EXPECT_EQ(runner->moves, 1);
+}
+
 TEST_F(RunnerMoves, PressesWhileLockedOrPausedAreDropped) {
   Start();
   runner->DisableInput();
