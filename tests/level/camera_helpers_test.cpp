@@ -34,6 +34,20 @@ TEST_F(CameraHelpersTest, CorrectionsFollowTheShapeOfTheScreen) {
   }
 }
 
+TEST_F(CameraHelpersTest, PixelArtTakesAWholeNumberOfScreenPixelsAndAtLeastOne) {
+  struct Case {
+    float height;
+    bool uncropped;
+    float scale;
+  };
+  for (const auto& [height, uncropped, scale] : {Case{600, false, 3 / 2.344f}, {200, true, 256 / 200.0f}}) {
+    Engine::Input().screenSize = {800, height};
+    Load(fmt::format("[{{use: pixel-screen, PixelPerfectScale: {{preferUncropped: {}}}}}]", uncropped));
+    RunFrames(1);
+    EXPECT_NEAR(Object("Pixel Screen").LocalScale().y, scale, 0.001) << height;
+  }
+}
+
 TEST_F(CameraHelpersTest, SpritesSnapToTheNearestPixelAndBareObjectsStay) {
   Load(R"(
     - {name: Camera, Camera: {}}

@@ -28,7 +28,9 @@ class PixelPerfectScale final : public Engine::Component {
     const std::pair wanted(Engine::Input().screenSize.y, preferUncropped);
     if (std::exchange(fitted, wanted) == wanted) return;
     const float ratio = wanted.first / static_cast<float>(screenVerticalPixels);
-    Object().SetLocalScale(Engine::Vec3((preferUncropped ? std::floor(ratio) : std::ceil(ratio)) / ratio));
+    // A screen shorter than the art still shows it, cropped, at one screen pixel a row.
+    const float multiple = std::max(1.0f, preferUncropped ? std::floor(ratio) : std::ceil(ratio));
+    Object().SetLocalScale(Engine::Vec3(multiple / ratio));
   }
 
   int screenVerticalPixels = 256;
