@@ -84,6 +84,25 @@ TEST_F(HazardsTest, AFallingItemWithoutAParentReturnsToItsOwnHome) {
   EXPECT_EQ(Object("Item").Position2D(), Engine::Vec2(900, 700));
 }
 
+TEST_F(HazardsTest, ADripSentToAPointPausesThereAndGoesOnFromIt) {
+  Play("[{use: drip-run, at: [9000, 0]}]");
+  const Engine::SceneObject& drip = Object("Drip");
+  Object("Drip Run").Send("SetCurrent", Engine::Node::Of("1"));
+  RunSeconds(1);
+  EXPECT_EQ(drip.LocalPosition(), Engine::Vec3(500, 434, 0)) << "before the pattern has begun";
+
+  Object("Drip Run").Send("Begin");
+  RunSeconds(0.2f);
+  Object("Drip Run").Send("SetCurrent", Engine::Node::Of("2"));
+  EXPECT_EQ(drip.LocalPosition().x, 1000);
+  // Its own pause of 0.33 s, not what was left of the first point's 0.76 s.
+  RunSeconds(0.6f);
+  EXPECT_LT(drip.LocalPosition().y, 300);
+  RunSeconds(2);
+  EXPECT_EQ(drip.LocalPosition().x, 1000) << "the last point ends a pattern that does not cycle";
+  EXPECT_LE(drip.LocalPosition().y, 434 - 480);
+}
+
 TEST_F(HazardsTest, ALeakKeepsDrippingAndABallKeepsBouncing) {
   const Heard& heard = Heard::Listen();
   Play("[{use: stop-point, at: [100, 0]}, {use: leak, at: [700, 0]}, {use: crazy-ball, at: [1000, 0]}]");

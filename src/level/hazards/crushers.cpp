@@ -122,14 +122,23 @@ class DropPattern final : public Base {
               [](const Self& self) {
                 return !self.pauses.empty() && self.pauses.size() == self.relocationPoints.size();
               })
-        .Operation("Begin", &Self::Begin);
+        .Operation("Begin", &Self::Begin)
+        .Operation("SetCurrent", &Self::SetCurrent);
   }
 
   void Begin() {
-    if (!dripping.Running()) dripping = Run(Drip());
+    if (!dripping.Running()) dripping = Run(Drip(0));
   }
 
-  void SetCurrent(size_t number) { drip->SetLocalPosition(firstLocation + relocationPoints.at(number)); }
+  // Puts the drip on a point, to pause there and drop from it; a pattern under way goes on from there.
+  void SetCurrent(int number) {
+    if (number < 0 || number >= static_cast<int>(pauses.size())) return;
+    const auto point = static_cast<size_t>(number);
+    PlaceDrip(point);
+    if (!dripping.Running()) return;
+    dripping.Stop();
+    dripping = Run(Drip(point));
+  }
 
  private:
   void OnWake() override { firstLocation = drip->LocalPosition(); }
@@ -142,21 +151,23 @@ class DropPattern final : public Base {
     if (waitForTrigger && other.HasTag(Tags::PLAYER)) Begin();
   }
 
-  Engine::Routine Drip() {
+  Engine::Routine Drip(size_t first) {
     // Every drop ends at the height at which the first does.
     const float stopPoint = firstLocation.y + relocationPoints[0].y - distance;
+    size_t number = first;
     do {
-      for (size_t number = 0; number < pauses.size(); ++number) {
-        SetCurrent(number);
-        SetDropping(false);
-        co_await Engine::Seconds(pauses[number]);
-        SetDropping(true);
-        for (; drip->LocalPosition().y > stopPoint; co_await Engine::NextFrame())
-          drip->SetLocalPosition(drip->LocalPosition() - Engine::Vec3(0, dropSpeed * DeltaTime(), 0));
-      }
-    } while (cycle);
+      PlaceDrip(number);
+      SetDropping(false);
+      co_await Engine::Seconds(pauses[number]);
+      SetDropping(true);
+      for (; drip->LocalPosition().y > stopPoint; co_await Engine::NextFrame())
+        drip->SetLocalPosition(drip->LocalPosition() - Engine::Vec3(0, dropSpeed * DeltaTime(), 0));
+      number = (number + 1) % pauses.size();
+    } while (number != 0 || cycle);
     SetDropping(false);
   }
+
+  void PlaceDrip(size_t number) { drip->SetLocalPosition(firstLocation + relocationPoints[number]); }
 
   void SetDropping(bool dropping) {
     SetAnimatorBool(drip->Get<Engine::Animator>(), dropping ? "Unpause" : "Pause", true);
