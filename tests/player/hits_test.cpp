@@ -117,6 +117,20 @@ TEST_F(RunnerHits, TimedPowerUpsActAndEndWithoutATrace) {
   }
 }
 
+TEST_F(RunnerHits, APowerUpDueWhileHeDiesWaitsASecondAtATime) {
+  Start();
+  runner->StartPowerUp(0.5f, false);
+  runner->Rampage();
+  runner->dieing = true;
+  RunSeconds(1.6f);
+  EXPECT_TRUE(runner->poweredUp && runner->killOnTouch);
+  runner->dieing = false;
+  RunSeconds(0.5f);
+  EXPECT_TRUE(runner->poweredUp);
+  RunSeconds(0.6f);
+  EXPECT_FALSE(runner->poweredUp || runner->killOnTouch);
+}
+
 TEST_F(RunnerHits, AShieldOutlastsAPowerUpAndPopsOnce) {
   Start();
   Take("shield");

@@ -179,6 +179,46 @@ TEST_F(RunnerMoves, ALandingGivesTheAirJumpBack) {
   EXPECT_EQ(runner->state, States::Jumping);
 }
 
+TEST_F(RunnerMoves, AFlingComesAtMostTwiceASecondAndABounceDownLastsOneFlight) {
+  Start();
+  runner->Fling(300, 0);
+  RunFrames(2);
+  runner->Fling(800, 0);
+  runner->BounceDown("");
+  EXPECT_LT(Land(), 300);
+  EXPECT_EQ(runner->controller->m_basic.m_gravity, Player::GRAVITY);
+
+  RunSeconds(0.5f);
+  runner->dieing = true;
+  runner->Fling(800, 0);
+  RunFrames(2);
+  EXPECT_TRUE(runner->OnGround());
+  runner->dieing = false;
+  runner->Fling(800, 0);
+  RunFrames(2);
+  EXPECT_NEAR(Land(), 800, 20);
+}
+
+TEST_F(RunnerMoves, TheAbilityPanelShowsOffTheMoveOfItsLevel) {
+  struct Case {
+    int level, jumps;
+    bool slides;
+  };
+  for (const Case& panel :
+       {Case{3, 0, true}, Case{7, 0, true}, Case{5, 2, false}, Case{8, 1, false}, Case{4, 0, false}}) {
+    SCOPED_TRACE(panel.level);
+    Start();
+    Vantor::Game().currentLevel.number = panel.level;
+    const int jumps = heard.Count("Jump");
+    runner->ContinueWithAbility();
+    RunSeconds(0.25f);
+    EXPECT_EQ(runner->IsSliding(), panel.slides);
+    EXPECT_EQ(heard.Count("Jump") - jumps, std::min(panel.jumps, 1));
+    RunSeconds(0.5f);
+    EXPECT_EQ(heard.Count("Jump") - jumps, panel.jumps);
+  }
+}
+
 TEST_F(RunnerMoves, ALadderHoldsHimUntilHeJumps) {
   Start(
       "- {at: [900, 290], BoxCollider: {size: [40, 600], trigger: true}, KzLadder: {m_autoCatch: true, "
