@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/preferences.h"
@@ -208,6 +209,20 @@ TEST_F(ArcadeTest, ADroneThatWasShotComesBackHarmful) {
   drone.SetPosition(Pilot().Position2D());
   RunFrames(3);
   EXPECT_TRUE(Pilot().dieing);
+}
+
+TEST_F(ArcadeTest, ADroneKeepsItsFirstColourForTwoSecondsAndThenTakesItsHeights) {
+  Start(CHOPPER);
+  Engine::SceneObject& drone = Object("Drones/Drone");
+  const Engine::Animator& looks = *drone.Get<Engine::Animator>();
+  const auto colourOfItsHeight = [&] { return drone.Position().y > 100 ? "Black" : "Green"; };
+  const std::string first = looks.StateName();
+  ASSERT_EQ(first, colourOfItsHeight());
+  drone.SetPosition({drone.Position().x, first == "Black" ? -200.0f : 400.0f});
+  RunSeconds(1);
+  EXPECT_EQ(looks.StateName(), first);
+  RunSeconds(1.5f);
+  EXPECT_EQ(looks.StateName(), colourOfItsHeight());
 }
 
 TEST_F(ArcadeTest, AGoodCatcherLastsAndWinsALostBasketBack) {

@@ -98,12 +98,17 @@ class ChopperEnemy final : public Engine::Component {
  private:
   static constexpr int POINTS = 150;
 
-  void OnUpdate() override { Reset(); }
+  void OnStart() override { Reset(); }
+  // Its first colour holds for a moment; from then on the colour follows its height.
+  void OnUpdate() override {
+    if ((t -= DeltaTime()) < 0) Reset();
+  }
   void OnTriggerEnter(Engine::Collider& other) override;
 
   bool shootable = false, transition = false;
   float transitionPoint = 0;
   bool dead = false;
+  float t = 2;
 };
 
 // A stretch of terrain, which is shuffled whenever it has been passed.
