@@ -15,6 +15,8 @@ void TextWriter::Describe(Engine::Schema<TextWriter>& schema) {
 }
 
 // Clearing now, not at the start, spares a message written in the frame in which the panel first shows.
+// Waking leaves the game manager's clear timer alone, so that a panel seen for the first time cannot keep
+// another writer's message up for good.
 void TextWriter::OnWake() {
   if (started) Clear();
 }
