@@ -9,7 +9,6 @@
 #include "backend/window/window_loop.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
-#include "engine/content/library.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ int main() {
     Engine::Audio().SetOutput(Backend::OpenSpeakers());
     Engine::Use<Engine::MovieSupport>().open = Backend::OpenMovie;
     game.Start();
-    Engine::Content().ParseAhead();  // While the player looks at the first screens.
     Backend::WindowLoop(window, [&] { game.Step(); }).Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {

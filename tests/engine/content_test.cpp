@@ -1,10 +1,5 @@
 #include "support/probe.h"
 
-#include <fstream>
-
-#include "engine/content/library.h"
-#include "support/temporary_folder.h"
-
 namespace Engine {
 namespace {
 
@@ -74,30 +69,6 @@ TEST_F(Documents, BrokenContentNamesFileLineAndWhatWasExpected) {
   }
   EXPECT_THAT([] { Node::Parse("a: 1\nb: [", "bad.yaml"); },
               testing::ThrowsMessage<ContentError>(HasSubstr("bad.yaml:")));
-}
-
-// The parsing thread may be ahead of the game, behind it, or at the same file: each document reads the same,
-// and a broken one is still reported where it is read.
-TEST(ParsingAhead, GivesTheSameDocumentsAndLeavesErrorsToTheReader) {
-  const TemporaryFolder folder;
-  constexpr int COUNT = 60;
-  for (int number = 0; number < COUNT; ++number) {
-    std::ofstream(folder.path / fmt::format("level{:02}.yaml", number))
-        << fmt::format("number: {}\n", number);
-  }
-  std::ofstream(folder.path / "project.yaml") << "name: test\n";
-  std::ofstream(folder.path / "broken.yaml") << "a: 1\nb: [\n";
-
-  ContentLibrary library;
-  library.Open(folder.path);
-  library.ParseAhead();
-  for (int number = COUNT - 1; number >= 0; number -= 2)
-    EXPECT_EQ(library.Document(fmt::format("level{:02}.yaml", number))["number"].Integer(), number);
-  for (int number = 0; number < COUNT; number += 2)
-    EXPECT_EQ(library.Document(fmt::format("level{:02}.yaml", number))["number"].Integer(), number);
-  EXPECT_EQ(library.Project()["name"].Text(), "test");
-  EXPECT_THAT([&] { library.Document("broken.yaml"); },
-              testing::ThrowsMessage<ContentError>(HasSubstr("content/broken.yaml:")));
 }
 
 }  // namespace

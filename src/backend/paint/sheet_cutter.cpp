@@ -10,7 +10,7 @@ using Engine::Vec2;
 
 constexpr int LARGE_TEXELS = 600'000;
 constexpr int REDUCED_ROWS = 64;
-constexpr int MOST_OPEN = 8;  // Sheets open at once, each holding the rows that its sprites lie in.
+constexpr int MOST_OPEN = 4;  // Sheets open at once, each holding the rows that its sprites lie in.
 
 struct Box {
   glm::ivec2 low, high;

@@ -59,47 +59,12 @@ const Node& ContentLibrary::Document(std::string_view path) {
   const auto file = files.find(path);
   if (file == files.end()) throw ContentError(UnknownName("file", path, KeysOf(files)));
   if (file->second.IsNull()) {
-    file->second = TakeParsedAhead(path);
-    if (file->second.IsNull()) file->second = Parse(path);
+    std::ostringstream text;
+    text << std::ifstream(folder / path).rdbuf();
+    file->second = Node::Parse(text.str(), fmt::format("content/{}", path));
     if (file->second.IsNull()) throw ContentError(fmt::format("content/{}:1: the file is empty", path));
   }
   return file->second;
-}
-
-Node ContentLibrary::Parse(std::string_view path) const {
-  std::ostringstream text;
-  text << std::ifstream(folder / path).rdbuf();
-  return Node::Parse(text.str(), fmt::format("content/{}", path));
-}
-
-void ContentLibrary::ParseAhead() {
-  std::vector<std::string> paths;
-  for (const auto& [path, document] : files) {
-    if (path.ends_with(YAML) && document.IsNull()) paths.push_back(path);
-  }
-  parser = std::jthread([this, paths = std::move(paths)](const std::stop_token& stop) {
-    for (const std::string& path : paths) {
-      if (stop.stop_requested()) return;
-      {
-        const std::scoped_lock lock(aheadMutex);
-        if (parsedAhead.contains(path)) continue;
-      }
-      Node parsed;
-      try {
-        parsed = Parse(path);
-      } catch (const ContentError&) {
-        continue;
-      }
-      const std::scoped_lock lock(aheadMutex);
-      parsedAhead.try_emplace(path, std::move(parsed));
-    }
-  });
-}
-
-Node ContentLibrary::TakeParsedAhead(std::string_view path) {
-  if (!parser.joinable()) return {};
-  const std::scoped_lock lock(aheadMutex);
-  return std::exchange(parsedAhead[std::string(path)], {});
 }
 
 const Node& ContentLibrary::DocumentOfKind(std::string_view kind, std::string_view name, const Node& where) {

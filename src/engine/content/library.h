@@ -2,10 +2,8 @@
 
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/base/services.h"
@@ -28,9 +26,6 @@ class ContentLibrary {
   std::vector<std::string> NamesBetween(std::string_view prefix, std::string_view suffix) const;
 
   const Node& Document(std::string_view path);
-  // Parses every YAML document that has not been read yet on a thread of its own, so that a scene's first
-  // load finds its documents ready. What the thread finds wrong is left for `Document` to report.
-  void ParseAhead();
   // The document `<kind>s/<name>.yaml`, such as an animation.
   const Node& DocumentOfKind(std::string_view kind, std::string_view name, const Node& where = {});
   const std::string& TemplatePath(std::string_view name, const Node& where = {}) const;
@@ -55,19 +50,11 @@ class ContentLibrary {
 
   void Index(const std::string& path);
 
-  Node Parse(std::string_view path) const;
-  // What `ParseAhead` has made of the file; null if it has not come to it, and it then never will.
-  Node TakeParsedAhead(std::string_view path);
-
   std::filesystem::path folder;
   ByName<Node> files;                          // Null until read.
   ByName<std::vector<std::string>> templates;  // Paths, by each tail of theirs.
   ByName<SpriteInfo> sprites;
   ByName<std::vector<Sprite>> sheets;
-
-  std::mutex aheadMutex;     // Guards `parsedAhead`.
-  ByName<Node> parsedAhead;  // Null where `Document` came first.
-  std::jthread parser;       // Last, so that it ends before what it uses.
 };
 
 inline ContentLibrary& Content() { return Use<ContentLibrary>(); }

@@ -9,7 +9,8 @@ from xml.etree import ElementTree
 from job import BakeError, Job, prepared, run
 
 SIGNATURE = b"\x89PNG\r\n\x1a\n"
-BAND_ROWS = 64  # Some 150,000 pixels of the widest pictures, well under a millisecond of unfiltering.
+BAND_BYTES = 256 << 10  # Of a band's rows, which each thread that decodes one holds on to: well under a millisecond.
+MOST_BAND_ROWS = 64
 
 
 def numbers(element, attribute, count, default=None):
@@ -59,7 +60,7 @@ def up_filtered(pixels, length):
 
 def banded(path):
     """Rewrites the RGB or RGBA PNG so that it decodes fast, on several cores at once. Every row is filtered by the
-    one above, which undoes in wide steps, and every BAND_ROWS rows start unfiltered and start afresh in the
+    one above, which undoes in wide steps, and every band of rows starts unfiltered and starts afresh in the
     compressed data, byte-aligned and with no words from before, so that each band of rows inflates and decodes
     without the others. A private chunk, "baNd", holds the rows to a band, then where each band starts in the
     image data. Any PNG reader still reads the file as it was."""
@@ -77,16 +78,17 @@ def banded(path):
         raise BakeError(f"{path.name} does not decode to {width}x{height} pixels")
 
     filtered = up_filtered(pixels, length)
+    band_rows = max(1, min(MOST_BAND_ROWS, BAND_BYTES // (length + 1)))
     compressor = zlib.compressobj(9)
     data, starts = bytearray(), []
-    for band_top in range(0, height, BAND_ROWS):
+    for band_top in range(0, height, band_rows):
         rows = b"".join(b"\0" + pixels[top : top + length] if top == band_top * length else
                         b"\2" + filtered[top : top + length]
-                        for top in range(band_top * length, min(band_top + BAND_ROWS, height) * length, length))
+                        for top in range(band_top * length, min(band_top + band_rows, height) * length, length))
         starts.append(len(data) if data else 2)  # The first comes after the zlib header.
         data += compressor.compress(rows) + compressor.flush(zlib.Z_FULL_FLUSH)
     data += compressor.flush()
-    bands = struct.pack(f">I{len(starts)}I", BAND_ROWS, *starts)
+    bands = struct.pack(f">I{len(starts)}I", band_rows, *starts)
     path.write_bytes(SIGNATURE + chunk(b"IHDR", header) + chunk(b"baNd", bands) + chunk(b"IDAT", bytes(data)) +
                      chunk(b"IEND", b""))
 
