@@ -74,7 +74,8 @@ class RateMe final : public Engine::Component {
   void OnStart() override {
     const int number = Game().currentLevel.number;
     const int lastViewed = Engine::Prefs().GetInt(LAST_VIEWED);
-    if (number > LAST_LEVEL_TO_ASK || number % EVERY != 0) return;
+    // Without a level the number is 0, which is a multiple of three as well.
+    if (number < 1 || number > LAST_LEVEL_TO_ASK || number % EVERY != 0) return;
     if (lastViewed == number || lastViewed == NEVER_ASK) return;
     Engine::Prefs().SetInt(LAST_VIEWED, number);
     Engine::RatePrompt::Show({.title = "Digging Glorvane?",
