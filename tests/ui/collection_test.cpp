@@ -375,6 +375,19 @@ TEST_F(MenuExtrasTest, TheCollectionIsPointedOutUntilItHasBeenOpened) {
   }
 }
 
+TEST_F(MenuExtrasTest, TheHostRehearsesHisPraiseOfASampleRunInTheLog) {
+  Load("[{name: Host, Builder::TavoTheMan: {}}]");
+  RunFrames(1);
+  const auto said =
+      std::ranges::find_if(messages, [](const std::string& text) { return text.find("Ocean") != text.npos; });
+  ASSERT_NE(said, messages.end());
+  EXPECT_THAT(*said,
+              testing::MatchesRegex("(Hey Champ!|Well done!|Way to go!)\n\n"
+                                    "(Nice work capturing all the gold on|Good job grabbing the gold for|"
+                                    "Solid gold work on) Ocean Drive\\.\n\n"
+                                    "You even managed to pick up one of my favorite cassettes, [^\n]+\\."));
+}
+
 TEST_F(MenuExtrasTest, TheDragThresholdSuitsTheScreenAndTheOpeningPlaysOnce) {
   Engine::Input().dotsPerInch = 300;
   for (const char* scene : {"test", "MainMenu"}) {

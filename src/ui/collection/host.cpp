@@ -40,7 +40,7 @@ class TavoTheMan final : public Engine::Component {
   }
 
   void BuildMessages() {
-    message1 = fmt::format("{}\n\n", solidGold ? Rnd(P_SALUTATIONS) : Rnd(M_SALUTATIONS));
+    message1 += fmt::format("{}\n\n", solidGold ? Rnd(P_SALUTATIONS) : Rnd(M_SALUTATIONS));
     if (solidGold) {
       message1 += fmt::format("{} {}.\n\n", Rnd(SOLID_GOLD_LINES), levelName);
       message1 += fmt::format("You even managed to pick up one of my favorite {}s, {}.", format, itemName);
