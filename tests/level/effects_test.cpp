@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/effects/colorize.h"
 #include "level/effects/fade.h"
@@ -94,6 +95,49 @@ TEST_F(Effects, EndlessSceneryIgnoresASegmentThatLeavesOutOfTurnOrIsNotInItsRow)
     RunTo(6200);
     EXPECT_EQ(Object("Short").Position().x, 0) << row;
     EXPECT_EQ(Object("Long").Position().x, longX) << row;
+  }
+}
+
+TEST_F(Effects, ARepeatedAnimationPlaysItsRunBackToBackAndThenWaitsItsPeriod) {
+  AddAnimation("nod", R"(
+parameters: {DoIt: trigger}
+states:
+  Rest: {loop: true}
+  Nod: {length: 0.25, events: {0.25: Done}, next: Rest}
+transitions:
+  - {from: Rest, to: Nod, when: DoIt}
+)");
+  Load("[{name: Head, Animator: {animation: nod}, Periodically: {period: 1, frequency: 3}}]");
+  std::vector<int> nods;  // The frames on which a nod begins.
+  bool nodding = false;
+  for (int frame = 0; frame < 180; ++frame, RunFrames(1)) {
+    if (!std::exchange(nodding, The<Engine::Animator>("Head").InState("Nod")) && nodding)
+      nods.push_back(frame);
+  }
+  ASSERT_EQ(nods.size(), 4u);
+  EXPECT_NEAR(nods[0], 60, 2);
+  EXPECT_LT(nods[2] - nods[0], 2 * 20);
+  EXPECT_NEAR(nods[3] - nods[2], 15 + 60, 3);
+}
+
+TEST_F(Effects, AHiderLeavesAHiddenObjectHiddenAndTheOddsAreOutOfNine) {
+  std::string objects =
+      "[{name: Door}, {name: Wall, active: false},"
+      " {name: Hider, Builder::HideShow: {go: Door, justHide: true, sound: false}},"
+      " {name: Keeper, Builder::HideShow: {go: Wall, justHide: true, sound: false}}";
+  for (int i = 0; i < 40; ++i) {
+    objects += fmt::format(
+        ", {{name: Never {0}, Builder::RandomlyShow: {{oddsInTen: 0}}}},"
+        " {{name: Always {0}, Builder::RandomlyShow: {{oddsInTen: 9}}}}",
+        i);
+  }
+  Load(objects + "]");
+  for (const char* hider : {"Hider", "Keeper"}) Object(hider).Send("Toggle");
+  RunFrames(1);
+  EXPECT_FALSE(Shown("Door") || Shown("Wall"));
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_FALSE(Shown(fmt::format("Never {}", i)));
+    EXPECT_TRUE(Shown(fmt::format("Always {}", i)));
   }
 }
 
