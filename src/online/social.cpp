@@ -25,6 +25,8 @@ void Social::Describe(Engine::Schema<Social>& schema) {
             })
       .Operation("DisplaySocial", &Social::DisplaySocial)
       .Operation("HideSocial", &Social::HideSocial)
+      .Operation("GetDetails", &Social::GetDetails)
+      .Operation("SetName", &Social::SetName)
       .Operation("SetDetails", &Social::SetDetails)
       .Operation("Login", &Social::Login)
       .Operation("Logout", &Social::Logout)
