@@ -55,6 +55,21 @@ TEST_F(Effects, ASoundHeldOnScreenIsReleasedWhenItsObjectGoes) {
   EXPECT_THAT(heard.sounds, testing::Contains("Spaceship")) << "only the first request starts it";
 }
 
+TEST_F(Effects, ADelayedSoundCountsOnlyWhileItsObjectIsThereAndSoundsOnce) {
+  Load("[{name: Speaker, Builder::PlaySoundIn: {sound: Small Explosion, time: 1}}]");
+  const Heard& heard = Heard::Listen();
+  RunSeconds(0.5f);
+  Object("Speaker").SetActive(false);
+  RunSeconds(1);
+  Object("Speaker").SetActive(true);
+  RunSeconds(0.4f);
+  EXPECT_EQ(heard.Count("Small Explosion"), 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(heard.Count("Small Explosion"), 1);
+  RunSeconds(2);
+  EXPECT_EQ(heard.Count("Small Explosion"), 1);
+}
+
 TEST_F(Effects, NoiseFitsATextureTooSmallForItsWhiteSpots) {
   Play(
       "[{name: Screen, at: [500, 200], SpriteRenderer: {size: [99, 99]}, Vantor::SpriteNoise: {pixWidth: 8, "

@@ -28,7 +28,7 @@ class PlaySound final : public Engine::Component {
   float delay = 0;
 };
 
-// Sounds once, some time after it starts.
+// Sounds once, after it has counted down its time. The count holds while its object is hidden.
 class PlaySoundIn final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<PlaySoundIn>& schema) {
@@ -36,10 +36,15 @@ class PlaySoundIn final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { Run(PlayAfter(sound, time)); }
+  void OnUpdate() override {
+    if (played || (time -= DeltaTime()) > 0) return;
+    played = true;
+    if (!sound.empty()) Engine::Audio().Play(sound);
+  }
 
   Engine::SoundName sound;
   float time = 0;
+  bool played = false;
 };
 
 // Holds a sound on while its object is in view.
