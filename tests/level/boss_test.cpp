@@ -48,6 +48,47 @@ TEST_F(BossTest, EachScriptsAttacksArriveWhenLevelsExpectThem) {
   }
 }
 
+TEST_F(BossTest, HisMovesEndExactlyOnTheirMarksAndAReverseToTheStartResetsHim) {
+  Load(R"([{name: Boss, children: [{name: Vehicle, children: [
+             {name: Noid, Builder::Noid: {vehicle: Vehicle, laser: Laser, fire: Flame},
+              children: [{name: Laser, active: false}, {name: Flame, active: false}]},
+             {name: Smoke, active: false}]}]}])");
+  auto& noid = The<Builder::Noid>("Noid");
+  const auto x = [&] { return Object("Vehicle").LocalPosition().x; };
+  const auto act = [&](Builder::Noid::Behaviours behaviour) {
+    noid.behaviour = behaviour;
+    noid.Trigger();
+  };
+  EXPECT_EQ(Object("Vehicle").LocalPosition(), Engine::Vec3(-1460, 69.5f, 0));
+
+  act(Builder::Noid::Behaviours::CruiseIn);
+  RunSeconds(3.3f);
+  EXPECT_LT(x(), 200);
+  RunSeconds(0.1f);
+  EXPECT_EQ(x(), 200);
+  RunSeconds(3.9f);
+  EXPECT_FALSE(Shown("Laser")) << "7.3 s: only the warning";
+  RunSeconds(0.6f);
+  EXPECT_TRUE(Shown("Laser"));
+
+  act(Builder::Noid::Behaviours::SlamBreaks);
+  RunSeconds(0.6f);
+  EXPECT_TRUE(Shown("Smoke"));
+  EXPECT_FALSE(Shown("Laser")) << "8.5 s: the laser is over";
+  RunSeconds(0.6f);
+  EXPECT_GT(x(), -1460);
+  RunSeconds(0.15f);
+  EXPECT_EQ(x(), -1460) << "⅔ s back to the start, where he is reset";
+  EXPECT_FALSE(Shown("Smoke"));
+
+  // A westward move to a point east of him puts him there at once.
+  act(Builder::Noid::Behaviours::HoverIn);
+  RunSeconds(5.05f);
+  EXPECT_EQ(x(), -1460);
+  RunSeconds(0.1f);
+  EXPECT_EQ(x(), 1460);
+}
+
 TEST_F(BossTest, ACueFindsAVillainWhoIsStillHiddenAndSkipsHisEntrance) {
   Stage(
       "{use: baron-ship, override: {Airspace: {active: false}}}, {use: baron-cue, at: [300, 0], does: "

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 #include "level/interfaces.h"
+#include "support/heard.h"
 #include "support/level_test.h"
 
 namespace {
@@ -93,6 +94,41 @@ TEST_F(Switches, ADeadButtonWorksOnceAnotherHasSwitchedIt) {
   RunTo(3000);
   EXPECT_FALSE(Shown("Never"));
   EXPECT_TRUE(Shown("Prize") && Shown("Bridge/Solid"));
+}
+
+TEST_F(Switches, ASwitchWorksAtMostOnceASecondAndADelayedOneOnceInItsLife) {
+  // Three pucks reach the switch at 0.25 s, 0.5 s and 1.75 s.
+  const std::tuple<std::string, int, int> cases[] = {
+      {"", 2, 0},
+      {"stayOn: true", 1, 1},
+      {"delay: 0.5", 1, 0},
+      {"enabled: false", 0, 2},
+  };
+  for (const auto& [fields, switchings, refusals] : cases) {
+    SCOPED_TRACE(fields);
+    Heard& heard = Heard::Listen();
+    Load(fmt::format(R"([{{name: S, BoxCollider: {{size: [20, 20], trigger: true}},
+                          Builder::Switch: {{sound: true, onButton: On, offButton: Off, {}}}}},
+                         {{name: On, active: false}}, {{name: Off}},
+                         {{each: [100, 200, 700], at: [-$item, 0], BoxCollider: {{size: [10, 10]}}, Run: {{speed: 400}}}}])",
+                     fields));
+    RunSeconds(2.5f);
+    EXPECT_EQ(heard.Count("Dink"), switchings);
+    EXPECT_EQ(heard.Count("Duck"), refusals);
+    EXPECT_EQ(Shown("On"), switchings % 2 == 1) << "each switching flips the look, and nothing else does";
+  }
+}
+
+TEST_F(Switches, ATriggerEnteredAgainWaitsItsWholeDelayFromThen) {
+  Heard& heard = Heard::Listen();
+  Load(R"([{name: T, BoxCollider: {size: [20, 20], trigger: true}, Vantor::Trigger: {delay: 1, sound: true}},
+           {each: [100, 200], tag: Player, at: [-$item, 0], BoxCollider: {size: [10, 10]}, Run: {speed: 400}}])");
+  RunSeconds(1.4f);
+  EXPECT_EQ(heard.Count("Trigger"), 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(heard.Count("Trigger"), 1);
+  RunSeconds(2);
+  EXPECT_EQ(heard.Count("Trigger"), 1);
 }
 
 TEST_F(Movers, EveryDangerHurtsARunnerWhoDoesNothing) {

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "support/heard.h"
 #include "support/level_test.h"
 
 using StopPointTest = LevelTest;
@@ -28,6 +29,36 @@ TEST_F(StopPointTest, TheLampWaitsForHisLandingAndGoesOutWhenThePointRearms) {
   EXPECT_TRUE(Shown("Stop Point/Lit"));
   RunSeconds(1.1f);
   EXPECT_TRUE(Shown("Stop Point/Unlit"));
+}
+
+TEST_F(StopPointTest, APointThatIsNotUsedUpHaltsHimAsHeEntersAndAgainAsHeLeaves) {
+  Play("[{use: stop-point, at: [600, 0], Builder::StopPoint: {stopOnce: false}}]");
+  RunSeconds(2);
+  const float entered = X();
+  EXPECT_NEAR(entered, 600, 60);
+  Jump();
+  RunSeconds(2);
+  EXPECT_GT(X(), entered);
+  EXPECT_NEAR(X(), 600, 60);
+  Jump();
+  RunTo(1000);
+}
+
+TEST_F(StopPointTest, ACheckpointThatDoesNotHaltHimRestartsHimRunningAtItsHeight) {
+  Heard& heard = Heard::Listen();
+  Play("[{use: stop-point, at: [300, 0], checkpoint: true, Builder::StopPoint: {dontStop: true}}]");
+  RunTo(500);
+  EXPECT_TRUE(Shown("Stop Point/Lit"));
+  EXPECT_EQ(heard.Count("Pause"), 0);
+  ASSERT_TRUE(Manager().lastCheckpoint);
+  EXPECT_TRUE(Manager().lastCheckpoint->running);
+  EXPECT_EQ(Manager().lastCheckpoint->playerPosition.y, 0);
+
+  Lose();
+  const float respawned = X();
+  EXPECT_NEAR(respawned, 300, 60);
+  RunSeconds(1);
+  EXPECT_GT(X(), respawned + 200);
 }
 
 TEST_F(StopPointTest, AfterARespawnAPointWithSomethingToShowLetsHimPass) {
