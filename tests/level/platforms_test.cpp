@@ -1,4 +1,5 @@
 #include "engine/storage/preferences.h"
+#include "level/enemy.h"
 #include "level/interfaces.h"
 #include "support/heard.h"
 #include "support/level_test.h"
@@ -175,6 +176,26 @@ TEST_F(Movers, ADriveWaitsBetweenRunsAndJumpsOrDrivesBack) {
     RunSeconds(1.55f);
     EXPECT_NEAR(Object("Car").Position().x, later, 30);
   }
+}
+
+TEST_F(Movers, ALauncherIsArmedOnlyWhileItFiresAndRestsItsPauseBetweenShots) {
+  Load("[{name: L, SpriteRenderer: {}, Vantor::KillZone: {}, Builder::UpAndDown: {}}]");
+  const auto& zone = The<Vantor::KillZone>("L");
+  std::vector<float> changes;  // When it was armed, and when disarmed, in turn.
+  float highest = 0;
+  for (int frame = 0; frame < 9 * 60; ++frame) {
+    RunFrames(1);
+    const float height = Object("L").Position().y;
+    highest = std::max(highest, height);
+    if (zone.active != (changes.size() % 2 == 1)) changes.push_back(Engine::Time().Now());
+    if (!zone.active) {
+      EXPECT_EQ(height, 0) << "at " << Engine::Time().Now();
+    }
+  }
+  ASSERT_EQ(changes.size(), 4u);
+  EXPECT_NEAR(changes[0], 3, 0.05f);
+  EXPECT_NEAR(changes[2] - changes[1], 3, 0.05f);
+  EXPECT_NEAR(highest, 50, 10);
 }
 
 TEST_F(Movers, ValuesThatWouldDivideByZeroAreRefused) {
