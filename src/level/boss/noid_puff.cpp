@@ -39,7 +39,7 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
                 return self.thrown && !self.burns.empty() && self.Get<Engine::Animator>();
               })
         .Operation("Trigger", &NoidPuff::Trigger)
-        .Operation("Advance", &NoidPuff::Trigger)
+        .Operation("Advance", &NoidPuff::Advance)
         .Operation("Throw", &NoidPuff::Throw)
         .Operation("Fire", &NoidPuff::Fire)
         .Operation("Stomp", &NoidPuff::Stomp)
@@ -52,6 +52,8 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
     attack = true;
     speed *= HURRY;
   }
+  // The same charge, whatever the amount.
+  void Advance(float) { Trigger(); }
 
   void Throw() { Engine::Scenes().Instantiate(thrown, Position2D() + offset); }
 
