@@ -190,7 +190,11 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
     for (const auto& enemy : enemies) enemy->pool = this;
     segments = Object().GetAllInChildren<ChopperSegment>();
   }
-  void OnStart() override { AddSegment(); }
+  // Every segment is made ready where it is parked, in order, before the first is placed.
+  void OnStart() override {
+    for (const auto& segment : segments) segment->LateSetup(*this);
+    AddSegment();
+  }
 
   template <class Pooled>
   static void PlaceNext(const std::vector<Pooled>& pooled, size_t& next, Vec2 point) {
