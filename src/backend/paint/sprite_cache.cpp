@@ -26,6 +26,8 @@ std::span<const Sprite> SheetOf(Sprite sprite) {
       sprite->file.ends_with("/art/" + name + ".png") ? name : name.substr(0, name.rfind('/')));
 }
 
+SpritePiece PieceOf(Sprite sprite) { return {sprite, sprite->pictureSize, sprite->corner, sprite->size}; }
+
 }  // namespace
 
 SpriteCache::SpriteCache(Workers& workers) : workers(workers) {
@@ -51,7 +53,7 @@ std::vector<SheetPieces> SpriteCache::Missing(std::span<const Sprite> wanted, fl
     if (whole) std::ranges::copy(SheetOf(sprite), std::back_inserter(pieces));
     for (const Sprite piece : pieces) {
       if (entries.contains(piece) || !taken.insert(piece).second) continue;
-      sheet.pieces.push_back({piece, piece->pictureSize, piece->corner, piece->size});
+      sheet.pieces.push_back(PieceOf(piece));
     }
   }
   std::vector<SheetPieces> missing;
@@ -65,6 +67,10 @@ SpriteCache::Entries SpriteCache::CutNow(std::span<const SheetPieces> sheets) {
   static const int CORES = static_cast<int>(std::thread::hardware_concurrency());
   SheetCutter cutter(sheets);
   workers.ForEach(CORES, CORES, [&](int) { cutter.Work(); });
+  return Take(cutter);
+}
+
+SpriteCache::Entries SpriteCache::Take(SheetCutter& cutter) {
   Entries cut;
   for (CutSprite& sprite : cutter.Take())
     cut.emplace(sprite.sprite, Entry{std::move(sprite.picture), sprite.reducedFor});
@@ -134,11 +140,9 @@ void SpriteCache::DecodeLater(const std::stop_token& stop) {
     SheetCutter cutter({&sheet, 1});
     cutter.Work();
     try {
-      cut.emplace();
-      for (CutSprite& sprite : cutter.Take())
-        cut->emplace(sprite.sprite, Entry{std::move(sprite.picture), sprite.reducedFor});
+      cut = Take(cutter);
     } catch (const std::exception&) {
-      cut.reset();  // Load reads the sheet again, and reports the failure, if the sprite is ever needed.
+      // Load reads the sheet again, and reports the failure, if the sprite is ever needed.
     }
     lock.lock();
     --busy;
@@ -163,9 +167,7 @@ Mipmap& SpriteCache::Get(Sprite sprite, float pixelsAcross) {
   const Entry& found = entries.at(sprite);
   if (found.reducedFor > 0 &&
       pixelsAcross > static_cast<float>(found.picture.Finest().View().width) * MOST_MAGNIFICATION) {
-    const SheetPieces whole{sprite->file,
-                            {{sprite, sprite->pictureSize, sprite->corner, sprite->size}},
-                            std::numeric_limits<float>::infinity()};
+    const SheetPieces whole{sprite->file, {PieceOf(sprite)}, std::numeric_limits<float>::infinity()};
     Entries cut = CutNow({&whole, 1});
     replaced.push_back(entries.extract(sprite));
     entries.merge(cut);
@@ -176,12 +178,6 @@ Mipmap& SpriteCache::Get(Sprite sprite, float pixelsAcross) {
 }
 
 void SpriteCache::KeepOnly(std::span<const Sprite> wanted, float pixelsPerUnit) {
-  {
-    const std::scoped_lock lock(mutex);
-    ++scene;
-    later.clear();
-    decoded.clear();
-  }
   std::set<std::string_view> files;
   for (const Sprite sprite : wanted) {
     if (sprite) files.insert(sprite->file);
@@ -194,8 +190,11 @@ void SpriteCache::KeepOnly(std::span<const Sprite> wanted, float pixelsPerUnit) 
       dropped.push_back(entries.extract(entry));
     entry = next;
   }
-  // Letting go of a scene's art takes milliseconds, which the new scene's first picture need not wait for.
   const std::scoped_lock lock(mutex);
+  ++scene;
+  later.clear();
+  decoded.clear();
+  // Letting go of a scene's art takes milliseconds, which the new scene's first picture need not wait for.
   if (decoders.empty()) return;
   std::ranges::move(dropped, std::back_inserter(unwanted));
   changed.notify_all();

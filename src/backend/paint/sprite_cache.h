@@ -54,6 +54,8 @@ class SpriteCache {
                                    bool whole) const;
   // On every core.
   Entries CutNow(std::span<const SheetPieces> sheets);
+  // Once the cutter is done. Throws what it failed on.
+  static Entries Take(SheetCutter& cutter);
   void Adopt();
   // Lets the threads begin on what `LoadLater` was asked for.
   void Release();
