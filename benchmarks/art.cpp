@@ -1,20 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "backend/paint/painter.h"
 #include "backend/paint/png.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
 #include "playtest/commands.h"
+#include "stopwatch.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using Stopwatch::Clock;
+using Stopwatch::MillisecondsSince;
 
 // A level's art from nothing: the first picture, which decodes what is in view; the rest, which is decoded
 // while the level plays; and for comparison the painting alone. Each figure is the least over the repeats.

@@ -1,19 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <fstream>
 
 #include "core/names.h"
 #include "engine/scene/component.h"
 #include "playtest/commands.h"
+#include "stopwatch.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using Stopwatch::Clock;
+using Stopwatch::MillisecondsSince;
 
 // Plays a level's recorded run. Each frame's time is the least over all repeats, which leaves out the
 // machine's own hiccups.
