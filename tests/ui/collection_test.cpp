@@ -329,6 +329,18 @@ TEST_F(ProfileTest, TheRecordTablesFollowTheChosenYears) {
   EXPECT_EQ(TextOf("Scores Table/Data"), "");
 }
 
+TEST_F(ProfileTest, AYearTappedInTheFrameThatOpensTheRecordsIsTaken) {
+  Models::Player::ReachLevel(11);
+  Sql("UPDATE levels SET wins = 1, high_score = 10 WHERE number IN (1, 10)");
+  Open("LoadMainMenu");
+  Open("ShowProfile");
+  for (const char* button : {"Records Tab", "80"})
+    EXPECT_EQ(Engine::Touches().Tap(button), Engine::TouchRouter::TapResult::Tapped) << button;
+  RunFrames(1);
+  EXPECT_EQ(TextOf("Scores Table/Data").substr(0, 5), "1981.");
+  EXPECT_EQ(std::ranges::count(TextOf("Scores Table/Data"), '\n'), 1);
+}
+
 using MenuExtrasTest = ScreensTest;
 
 TEST_F(MenuExtrasTest, TheCabinetGoesRoundItsMachinesAndLoadsAMinigameSceneStraightAway) {
