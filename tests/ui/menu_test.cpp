@@ -128,6 +128,12 @@ TEST_F(MenuTest, TheSettingsStartAtTheGamesDefaultsAndAreKept) {
   Tap("Settings");
   Tap("Difficulty Page");
   EXPECT_EQ(The<Engine::Dropdown>("Difficulty").Value(), 0) << "with nothing stored";
+  Tap("Difficulty");
+  Engine::Input().ReportKey(Engine::Key::Escape, true);
+  RunFrames(1);
+  Engine::Input().ReportKey(Engine::Key::Escape, false);
+  EXPECT_FALSE(Shown("Difficulty/Dropdown List")) << "Escape closes the open list first";
+  EXPECT_EQ(Page(), "DifficultySettings");
   Tap("Speed");
   Tap("Skateboard");
   EXPECT_EQ(Engine::Prefs().GetInt(Prefs::SPEED), 1);

@@ -119,6 +119,9 @@ class Invader final : public Engine::Component {
 
   void Die() {
     if (std::exchange(dead, true)) return;
+    // It fires no more: its looks are gone within a fifth of a second, and a shot from nowhere in the second
+    // before it is removed is what shortens a practised player's games most.
+    StopRoutines();
     Game().currentLevel.AddScore(score);
     if (const auto animator = Get<Engine::Animator>()) animator->SetBool("Dead", true);
     Audio().Play("Small Explosion");
