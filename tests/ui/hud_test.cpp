@@ -212,6 +212,19 @@ TEST_F(HudTest, OnlyTheLastWriterIsClearedUnlessOneFadesByItself) {
   EXPECT_THAT(texts(), ElementsAre("", "two", ""));
 }
 
+// Kept on purpose: a panel's writer that wakes while a text is up must not call off the clearing of that
+// text.
+TEST_F(HudTest, AWriterThatWakesLaterLeavesTheLastTextToBeCleared) {
+  Load(
+      "[{name: First, Text: {}, Vantor::TextWriter: {}}, {name: Later, active: false, Text: {}, "
+      "Vantor::TextWriter: {}}]");
+  The<Vantor::TextWriter>("First").Rewrite("one");
+  RunSeconds(1);
+  Object("Later").SetActive(true);
+  RunSeconds(2);
+  EXPECT_EQ(TextOf("First"), "");
+}
+
 TEST_F(HudTest, AnInsultIsDressedUpOnlyAsItAllows) {
   std::set<std::string> said;
   for (int i = 0; i < 10000; ++i) said.insert(Vantor::Phrase::Rand(false));
