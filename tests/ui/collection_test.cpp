@@ -142,6 +142,13 @@ TEST_F(ShelvesTest, GoldGoesOnTheShelfOfItsOwnYearAndIsStillThereAtTheNextLoad) 
   EXPECT_EQ(Object("Shelves 1982").Position().x, 0);
 }
 
+TEST_F(ShelvesTest, TheShelvesPutTheSummaryAwayAsTheyArrive) {
+  Open("LoadMainMenu");
+  Engine::Screens().ShowNow("InventorySummary");
+  Open("ShowInventory");
+  EXPECT_FALSE(Shown("InventorySummary"));
+}
+
 TEST_F(ShelvesTest, AShelfHoldsTenAtMost) {
   Sql("UPDATE culture_items SET amount = 1, required = 1 WHERE year = '1980' AND format = 1");
   Open("LoadMainMenu");
