@@ -92,7 +92,7 @@ TEST_F(ArcadeTest, ADeathEndsTheGameASecondLaterWithAnInsult) {
   EXPECT_TRUE(Shown("Level End Panel"));
 }
 
-TEST_F(ArcadeTest, AFollowedBallKeepsItsSpeedAndStaysInsideByItsBouncesAlone) {
+TEST_F(ArcadeTest, AFollowedBallKeepsItsSpeedStaysInsideAndNeverFliesFlat) {
   Start(PADDLE);
   Tap("ServeButton");
   const auto ball = Object("Ball").Get<Engine::RigidBody>();
@@ -106,8 +106,8 @@ TEST_F(ArcadeTest, AFollowedBallKeepsItsSpeedAndStaysInsideByItsBouncesAlone) {
     ASSERT_LT(std::abs(ball->Position().x), 640);
     ASSERT_LT(ball->Position().y, 410);
     ASSERT_NEAR(glm::length(ball->velocity), speed, speed * 0.25f);
-    flatFrames = std::abs(ball->velocity.y) < speed * 0.05f ? flatFrames + 1 : 0;
-    ASSERT_LT(flatFrames, 120) << "flat in frame " << frame;
+    flatFrames = std::abs(ball->velocity.y) < speed * 0.4f ? flatFrames + 1 : 0;
+    ASSERT_LT(flatFrames, 4);
   }
   EXPECT_GT(Score(), 500);
 }

@@ -27,7 +27,7 @@ struct Brick_script final : Engine::Component {
   int score = 0;
 };
 
-// Rides on the paddle until it is served, and is then left to its bounces.
+// Rides on the paddle until it is served, and then keeps its speed.
 class Ball_script final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<Ball_script>& schema) {
@@ -42,12 +42,26 @@ class Ball_script final : public Engine::Component {
     Audio().Play("Dink");
     if (Game().timer) Game().timer->time = 0;
     if (direction != 0) rb2D->AddForce(Vec2(Engine::Sign(direction), 1) * ballInitialVelocity);
+    speed = glm::length(rb2D->velocity);
   }
 
   bool released = false;
 
  private:
+  // Of its speed, so that it never settles into a flat bounce from wall to wall.
+  static constexpr float LEAST_CLIMB = 0.45f;
+
   void OnStart() override { rb2D = Get<Engine::RigidBody>(); }
+
+  void OnPhysicsStep() override {
+    Vec2 heading = Engine::Normalized(rb2D->velocity);
+    if (heading == Vec2()) return;
+    if (std::abs(heading.y) < LEAST_CLIMB) {
+      heading = {Engine::Sign(heading.x) * std::sqrt(1 - LEAST_CLIMB * LEAST_CLIMB),
+                 Engine::Sign(heading.y) * LEAST_CLIMB};
+    }
+    rb2D->velocity = heading * speed;
+  }
 
   void OnUpdate() override {
     if (AtRest() && !dying.Running()) dying = Run(DeadBall());
@@ -71,6 +85,7 @@ class Ball_script final : public Engine::Component {
 
   Ref<Engine::RigidBody> rb2D;
   Engine::RoutineHandle dying;
+  float speed = 0;
 };
 
 }  // namespace
