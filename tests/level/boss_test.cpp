@@ -111,7 +111,7 @@ TEST_F(BossTest, TheGiantsFiresLieInTheWayAndHeFallsAtHisStopPoint) {
   EXPECT_FALSE(Object("Giant").Parent());
 }
 
-TEST_F(BossTest, TheSwingTakesFourHitsAndDiesAndPaysOnce) {
+TEST_F(BossTest, TheSwingTakesFourHitsAndDiesAtTheTouchAfter) {
   Stage("{use: baron-swing, at: [1500, 0], runner: Player}");
   Runner().godMode = true;
   for (int frame = 0; frame < 3600 && !Manager().LevelEnded(); ++frame) {
