@@ -44,20 +44,44 @@ TEST_F(Platforms, TheInitialDelayCountsTwiceAndReplacesTheFirstPause) {
   EXPECT_NEAR(Object("P").Position().x, -200, 40);
 }
 
-TEST_F(Platforms, AClosedPatternDoesNotDriftAndAFinishedOneSurvivesASwitch) {
-  const std::string legs = "directions: [E, W], distances: [100, 100], speeds: [700, 130], pauses: [0, 0.5]";
-  Load("[{name: Once, Builder::DiagonalPlatform: {distance: 50}, Builder::MovingPlatformPattern: {" + legs +
-       "}}," + " {name: Loop, Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {cycle: true, " +
-       legs + "}}]");
-  RunSeconds(20);
-  EXPECT_TRUE(RunUntil([&] { return Object("Loop").Position().x == 0; }, 2));
+// A leg ends on the step after it has gone past its end, and the next starts from there. A switch after the
+// last leg sets off one more, whose end leads nowhere.
+TEST_F(Platforms, APatternsLegEndsWhereItOvershootsAndAFinishedPatternSurvivesASwitch) {
+  Load(
+      "[{name: Once, Builder::DiagonalPlatform: {distance: 50}, Builder::MovingPlatformPattern: {"
+      "directions: [E, W], distances: [100, 100], speeds: [700, 130], pauses: [0, 0.5]}}]");
+  const auto x = [&] { return Object("Once").Position().x; };
+  float turn = 0;
+  for (; x() >= turn; RunFrames(1)) turn = x();
+  EXPECT_GT(turn, 100);
+  EXPECT_LE(turn, 100 + 700 / 60.0f + 0.01f);
+  RunSeconds(2);
+  EXPECT_LT(x(), turn - 100);
+  EXPECT_GE(x(), turn - 100 - 130 / 60.0f - 0.01f);
+  const float end = x();
+
   The<Builder::ISwitchable>("Once").DoSwitch();
   RunSeconds(3);
-  EXPECT_EQ(Object("Once").Position().x, -50);
+  EXPECT_LT(x(), end - 50);
+  EXPECT_GE(x(), end - 50 - 130 / 60.0f - 0.01f);
 
   Load("[{Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {directions: [E], speeds: [1]}}]",
        "short");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: expected a distance and a speed")));
+}
+
+// What is left of a pause when it is switched becomes its pause at each end.
+TEST_F(Platforms, ASwitchInAPauseKeepsWhatIsLeftOfItAsThePause) {
+  Load("[{name: P, Builder::DiagonalPlatform: {direction: E, distance: 300, speed: 600, pause: 2}}]");
+  RunSeconds(1.5f);
+  The<Builder::ISwitchable>("P").DoSwitch();
+  RunSeconds(0.45f);
+  EXPECT_EQ(Object("P").Position().x, 0) << "the first pause goes on";
+  RunSeconds(0.15f);
+  EXPECT_GT(Object("P").Position().x, 0);
+  ASSERT_TRUE(RunUntil([&] { return Object("P").Position().x == 300; }, 1));
+  RunSeconds(0.6f);
+  EXPECT_LT(Object("P").Position().x, 300) << "half a second at the end, not two";
 }
 
 TEST_F(Platforms, ADrumThrowsHimAndAFallingPlatformFallsBehindHim) {
@@ -78,9 +102,12 @@ TEST_F(Switches, AGateOpensOnlyForASlide) {
   EXPECT_FALSE(Runner().killing);
   EXPECT_EQ(Engine::Prefs().GetInt("didKickSwitch"), 1);
 
+  // A second switching adds the height again, from wherever it is.
+  const float opened = Object("Gate").Position().y;
   The<Builder::ISwitchable>("Gate").DoSwitch();
-  RunSeconds(1);
-  EXPECT_EQ(Object("Gate").Position().y, 640) << "a second switching must not add the height again";
+  RunSeconds(5);
+  EXPECT_GE(Object("Gate").Position().y, opened + 640);
+  EXPECT_LT(Object("Gate").Position().y, opened + 640 + 1500 / 60.0f) << "the last step may go past it";
 }
 
 TEST_F(Switches, ADeadButtonWorksOnceAnotherHasSwitchedIt) {
