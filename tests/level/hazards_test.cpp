@@ -72,7 +72,7 @@ TEST_F(HazardsTest, ABridgeFallsAtTheRunnersHeels) {
   RunTo(2700);
   EXPECT_NEAR(Y(), 0, 1);
   RunSeconds(2);
-  EXPECT_FALSE(Exists("Plank"));
+  for (int plank = 0; plank < 10; ++plank) EXPECT_FALSE(Exists(fmt::format("Plank {}", plank)));
 }
 
 TEST_F(HazardsTest, AFallingItemWithoutAParentReturnsToItsOwnHome) {
@@ -113,17 +113,18 @@ TEST_F(HazardsTest, ALeakKeepsDrippingAndABallKeepsBouncing) {
   EXPECT_TRUE(RunUntil([&] { return ball.Position().y > 330; }, 2));
 }
 
-TEST_F(HazardsTest, TheCabinetExitZoomsAndEndsTheLevelOnce) {
+TEST_F(HazardsTest, TheCabinetExitZoomsForTwoSecondsAndEndsTheLevelOnce) {
   const Heard& heard = Heard::Listen();
   Play("[{use: cabinet-exit, at: [900, 0]}]");
-  ASSERT_TRUE(RunUntil([] { return Runner().levelComplete; }));
-  Runner().Kill(true, true);
+  const float size = Manager().camera->size;
+  ASSERT_TRUE(RunUntil([&] { return Manager().camera->size < size; }));
   RunSeconds(1.8f);
   EXPECT_FALSE(Manager().LevelEnded());
   RunSeconds(3);
-  EXPECT_NEAR(Manager().camera->size, 340, 3);
+  EXPECT_TRUE(Manager().LevelEnded());
+  EXPECT_NEAR(Manager().camera->size, size - 200, 3);
   EXPECT_EQ(heard.Count("Level End"), 1);
-  EXPECT_FALSE(Runner().killing);
+  EXPECT_LT(X(), 1900) << "held on the ground before the cabinet";
 }
 
 }  // namespace
