@@ -92,7 +92,7 @@ TEST_F(Effects, AnOnslaughtSendsOneWaveAtATimeAndEnds) {
   Runner().godMode = true;
   std::string waves;
   for (int frame = 0; frame < 900; ++frame, RunFrames(1)) {
-    const auto flying = [&](const char* wave) { return The<SpriteRenderer>(wave).Live(); };
+    const auto flying = [&](const char* wave) { return The<SpriteRenderer>(wave).IsVisible(); };
     ASSERT_FALSE(flying("Waves/Low") && flying("Waves/High"));
     const char now = flying("Waves/Low") ? 'L' : flying("Waves/High") ? 'H' : '.';
     if (!waves.ends_with(now)) waves += now;
