@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "level/enemies/jump_on_head.h"
 #include "level/enemies/killable.h"
@@ -131,10 +132,13 @@ TEST_F(EnemiesTest, AnEarthquakeFellsOnlyThoseInView) {
   EXPECT_FALSE(The<Builder::Killable>("Far").dieing);
 }
 
+// Its body is harmless from then on, and its head is still there to stomp.
 TEST_F(EnemiesTest, AStompEnemyThatHasHurtTheRunnerLeavesHimRunningAndCanStillBeStomped) {
   Play("[{use: punk, at: [900, 0], every: 99}]");
   RunTo(1100);
   EXPECT_EQ(LivesLost(), 1);
+  RunSeconds(2);
+  EXPECT_FALSE(The<Engine::Collider>("Punk").Enabled());
   Runner().Object().SetX(-300);
   Approach(440);
   Jump();

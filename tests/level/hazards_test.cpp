@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "support/heard.h"
 #include "support/level_test.h"
@@ -41,6 +42,27 @@ const Hazard HAZARDS[] = {
 
 INSTANTIATE_TEST_SUITE_P(All, HazardTest, testing::ValuesIn(HAZARDS),
                          [](const auto& test) { return test.param.name; });
+
+// Their counts are per frame, so an object that has been hidden and shown again goes on where it was.
+TEST_F(HazardsTest, PeriodicCharactersGoOnAfterBeingHiddenAndShownAgain) {
+  AddAnimation("flags", R"(
+parameters: {Attack: trigger, Open: bool}
+states: {Rest: {loop: true}, Acting: {loop: true}}
+transitions: [{from: Rest, to: Acting, when: Attack}, {from: Rest, to: Acting, when: Open}]
+)");
+  for (const char* character : {"Vantor::Punkr: {delay: 1}", "Vantor::HungryHippo: {attackDelay: 1}",
+                                "Vantor::FlipBoolean: {boolean: Open, frequency: 1}"}) {
+    Load(fmt::format("[{{name: C, Animator: {{animation: flags}}, {}}}]", character));
+    const Engine::Animator& animator = The<Engine::Animator>("C");
+    RunSeconds(0.5f);
+    Object("C").SetActive(false);
+    RunSeconds(0.2f);
+    Object("C").SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(animator.InState("Rest")) << character;
+    EXPECT_TRUE(RunUntil([&] { return animator.InState("Acting"); }, 0.6f)) << character;
+  }
+}
 
 TEST_F(HazardsTest, WhatIsAtRestIsHarmless) {
   Play(

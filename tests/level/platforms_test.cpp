@@ -84,10 +84,42 @@ TEST_F(Platforms, ASwitchInAPauseKeepsWhatIsLeftOfItAsThePause) {
   EXPECT_LT(Object("P").Position().x, 300) << "half a second at the end, not two";
 }
 
+// Sped up, they go further in a second of game time than a step-by-step mover would.
+TEST_F(Platforms, BothShuttlesTravelByTheFrameTimeWhateverTheTimeScale) {
+  for (const char* kind :
+       {"Builder::MovingPlatform: {", "Vantor::MovingPlatform: {relative: true, horizontal: true, "}) {
+    Load(fmt::format("[{{name: P, {}endPoint: [5000, 0], speed: 400, pause: 0}}}}]", kind));
+    Engine::Time().SetScale(1.5f);
+    RunFrames(60);
+    EXPECT_NEAR(Object("P").Position().x, 1.5f * 1.5f * 400, 15) << kind;
+  }
+}
+
 TEST_F(Platforms, ADrumThrowsHimAndAFallingPlatformFallsBehindHim) {
   Play("[{use: falling-platform, at: [200, 1]}, {use: bouncy-block, at: [1200, 40], height: 450}]");
   EXPECT_TRUE(RunUntil([] { return Y() > 400; }, 3));
   EXPECT_LT(Object("Falling Platform").Position().y, -500);
+}
+
+// Outside its bounds it turns at every step and stands where it is, whichever way it was going.
+TEST_F(Movers, ALocalShuttleBeyondEitherBoundStandsUntilItsCountComesBackInside) {
+  Load(
+      "[{name: S, at: [150, 0], Builder::LocalMovement: {min: 0, max: 100, direction: -1, speed: 60, "
+      "timing: 0.05}}]");
+  RunSeconds(1);
+  EXPECT_EQ(Object("S").Position().x, 150);
+  ASSERT_TRUE(RunUntil([&] { return Object("S").Position().x <= 100; }, 4));
+  EXPECT_GE(Object("S").Position().x, 99);
+}
+
+TEST_F(Movers, ADriveHoldsItsObjectWhereItHasGot) {
+  Load("[{name: D, Vantor::Drive: {stopPoint: 300, speed: 600}}]");
+  RunSeconds(1);
+  const Vec2 reached = Object("D").Position2D();
+  ASSERT_GE(reached.x, 300);
+  Object("D").SetPosition(Vec2(0, 50));
+  RunFrames(1);
+  EXPECT_EQ(Object("D").Position2D(), reached);
 }
 
 TEST_F(Switches, AGateOpensOnlyForASlide) {
