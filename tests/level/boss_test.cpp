@@ -1,5 +1,6 @@
 #include "level/boss/noid.h"
 #include "level/platforms/bounce.h"
+#include "models/level.h"
 #include "support/level_test.h"
 
 namespace {
@@ -104,8 +105,13 @@ TEST_F(BossTest, TheTrainAttacksForAWhileAndLiftsOff) {
   EXPECT_GT(Object("Train").Position().y, 900);
 }
 
+// He throws nothing while he waits for the runner to appear.
 TEST_F(BossTest, TheGiantsFiresLieInTheWayAndHeFallsAtHisStopPoint) {
   Stage("{use: baron-giant}, {use: baron-giant-end, at: [7000, 0], giant: Giant}");
+  const float appears = Models::Level::Load(35).SpawnTime();
+  ASSERT_GT(appears, 1);
+  RunSeconds(appears - 0.5f);
+  EXPECT_FALSE(Exists("Burning Marshmallow"));
   EXPECT_THAT(HitTimes(14), testing::Not(testing::IsEmpty()));
   EXPECT_FALSE(Runner().killing);
   EXPECT_FALSE(Object("Giant").Parent());
