@@ -112,6 +112,21 @@ TEST_F(Movers, ALocalShuttleBeyondEitherBoundStandsUntilItsCountComesBackInside)
   EXPECT_GE(Object("S").Position().x, 99);
 }
 
+TEST_F(Movers, ADropShakesInTheLastHalfSecondOfItsDelayAndThenFallsToItsPlace) {
+  Load("[{name: D, at: [0, 0], Vantor::DropTo: {startY: 600, delay: 2, shake: true, speed: 600}}]");
+  const auto at = [&] { return Object("D").Position2D(); };
+  RunSeconds(1.4f);
+  EXPECT_EQ(at(), Vec2(0, 600));
+  RunSeconds(0.35f);
+  EXPECT_NE(at(), Vec2(0, 600));
+  EXPECT_LE(glm::distance(at(), Vec2(0, 600)), 16);
+  RunSeconds(0.45f);
+  EXPECT_EQ(at().x, 0);
+  EXPECT_NEAR(at().y, 600 - 0.2f * 600, 12);
+  RunSeconds(1.5f);
+  EXPECT_EQ(at(), Vec2(0, 0));
+}
+
 TEST_F(Movers, ADriveHoldsItsObjectWhereItHasGot) {
   Load("[{name: D, Vantor::Drive: {stopPoint: 300, speed: 600}}]");
   RunSeconds(1);
