@@ -129,6 +129,20 @@ TEST_F(BossTest, TheSwingTakesFourHitsAndDiesAtTheTouchAfter) {
   EXPECT_EQ(Score(), 4 * 100 + 600);
 }
 
+// Each touch after the last hit finishes him again, and pays again.
+TEST_F(BossTest, EveryTouchAfterTheSwingsLastHitStartsADeathOfItsOwn) {
+  AddAnimation("swinging", "parameters: {Die: trigger}\nstates: {Rest: {loop: true}}");
+  Stage(R"({name: Swing, at: [900, 0], BoxCollider: {size: [100, 300], offset: [0, 150], trigger: true},
+            Animator: {animation: swinging}, SpriteRenderer: {sprite: boss/baron/head},
+            Builder::NoidSwinging: {hits: 0, endPoint: Exit}}, {name: Exit, active: false})");
+  RunTo(1100);
+  Runner().Object().SetX(500);
+  RunTo(1100);
+  RunSeconds(3);
+  EXPECT_TRUE(Shown("Exit"));
+  EXPECT_EQ(Score(), 2 * 600);
+}
+
 TEST_F(BossTest, AShipThatSkipsItsEntranceStillStopsBobbingToLeave) {
   Stage(
       "{use: baron-ship, override: {Airspace/Vehicle/Noid: {Builder::Bounce: {}}}},"
