@@ -205,8 +205,14 @@ TEST_F(MixerTest, ALoopPlaysUntilItsOwnGroupIsFadedAndCopiesDoNotPileUp) {
 }
 
 TEST_F(MixerTest, EverySoundIsAudibleAndLeavesHeadroom) {
-  for (const std::string& name : Engine::Content().NamesBetween("sounds/", ".wav")) {
-    SoundFile file(File("sounds/" + name + ".wav"));
+  std::vector<std::string> files;
+  for (const char* folder : {"sounds/", "takes/"}) {
+    for (const std::string& name : Engine::Content().NamesBetween(folder, ".wav"))
+      files.push_back(folder + name);
+  }
+  EXPECT_FALSE(Engine::Content().NamesBetween("takes/", ".wav").empty());
+  for (const std::string& name : files) {
+    SoundFile file(File(name + ".wav"));
     const Frames frames = file.Read(file.Length());
     EXPECT_GT(Decibels(frames), -32) << name;
     EXPECT_LT(LargestDifference(frames, Frames(frames.size())), 0.75f) << name;

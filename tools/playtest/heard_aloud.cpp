@@ -14,7 +14,7 @@ class Logged final : public Engine::AudioOutput {
   explicit Logged(const std::filesystem::path& path) : log(path) {}
 
   void PlayEffect(const Effect& effect) override {
-    Write("effect", fmt::format("{} {} {}", effect.group, effect.volume, effect.file.filename().string()));
+    Write("effect", fmt::format("{}|{}|{}", effect.group, effect.volume, effect.file.string()));
     speakers->PlayEffect(effect);
   }
   void StopEffects(const std::string& group, float fadeSeconds) override {

@@ -186,10 +186,11 @@ void Mixer::Queue(Stream& stream, ALuint buffer) {
   const float rate = static_cast<float>(stream.file.Rate());
   const float fadeStep = 1 / (MUSIC_FADE_SECONDS * rate);
   const float wantedGain = MusicGain();
-  const float gainStep = (wantedGain > stream.gain ? MUSIC_RISE_SECONDS : MUSIC_FADE_SECONDS) * rate;
+  const float gainSeconds = wantedGain > stream.gain ? MUSIC_RISE_SECONDS : MUSIC_FADE_SECONDS;
+  const float gainStep = 1 / (gainSeconds * rate);
   for (auto& [left, right] : frames) {
     stream.fade = Towards(stream.fade, stream.heard ? 1 : 0, fadeStep);
-    stream.gain = Towards(stream.gain, wantedGain, 1 / gainStep);
+    stream.gain = Towards(stream.gain, wantedGain, gainStep);
     left *= stream.fade * stream.gain;
     right *= stream.fade * stream.gain;
   }

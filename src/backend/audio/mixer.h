@@ -22,7 +22,7 @@ class Mixer final : public Engine::AudioOutput {
   // Of every fade of the music.
   static constexpr float MUSIC_FADE_SECONDS = 0.04f;
   // How far the music steps back while a sound that asks for it plays.
-  static constexpr float DUCKED_MUSIC = 0.5f;
+  static constexpr float DUCKED_MUSIC = 0.6f;
 
   Mixer();
   ~Mixer() override;
