@@ -20,7 +20,9 @@ from pathlib import Path
 
 RATE = 44100
 HERE = Path(__file__).parent
-SCRIPTS = [HERE.parent.parent / "tests/runs/screens.play", HERE / "level.play"]
+# The menu and its screens, level 1 with a pause and deaths, and level 14, whose tune is in C minor.
+SCRIPTS = [HERE.parent.parent / "tests/runs/screens.play", HERE / "level.play", HERE.parent.parent / "tests/runs/14.play"]
+KEYED = ["Coin", "Gold Coin", "Collect Item", "Level End"]
 SILENCE = -60  # dBFS, over 1 ms.
 NOTES = "C C# D Eb E F F# G Ab A Bb B".split()
 MAJOR = [0, 2, 4, 5, 7, 9, 11]
@@ -94,24 +96,27 @@ def cuts(log):
 
 def check_cuts(out, log):
     full = samples(out / "music.wav")
-    high = samples(out / "music.wav", "highpass", 16500, "highpass", 16500, "highpass", 16500)
-    print("cut                      at (s)  >16.5k at cut  music's  over  gap (ms)")
+    # The music is cut off at 16.5 kHz; a steep filter keeps its edge out of the measure.
+    high = samples(out / "music.wav", "sinc", "17000")
+    print("cut                      at (s)  >17 kHz at cut  music's  over  gap (ms)")
     worst_over, worst_gap = -99, 0
     for time, kind in cuts(log):
         at_cut = max(levels(high, time - 0.03, time + 0.2, 0.005), default=-150)
         band = max(levels(high, time - 2.0, time - 0.05, 0.005) + levels(high, time + 0.3, time + 2.0, 0.005))
+        # A gap is silence between the last tune and the next, so only a cut from one tune to another has one.
         ms = levels(full, time - 0.03, time + 0.25, 0.001)
         gap = run = 0
         heard = False
         for level in ms:
             if level > SILENCE:
-                gap, run, heard = max(gap, run) if heard else 0, 0, True
+                gap, run, heard = max(gap, run), 0, True
             elif heard:
                 run += 1
+        switch = kind.startswith("to") and max(ms[:30], default=-150) > SILENCE
         over = at_cut - band
-        worst_over, worst_gap = max(worst_over, over), max(worst_gap, gap if kind != "stop" else 0)
-        print(f"{kind:24} {time:7.2f}  {at_cut:8.1f} dB  {band:6.1f}  {over:+5.1f}  {gap:4d}")
-    print(f"worst: {worst_over:+.1f} dB over the music's band above 16.5 kHz, longest gap {worst_gap} ms")
+        worst_over, worst_gap = max(worst_over, over), max(worst_gap, gap if switch else 0)
+        print(f"{kind:24} {time:7.2f}  {at_cut:8.1f} dB  {band:6.1f}  {over:+5.1f}  {gap if switch else '-':>4}")
+    print(f"worst: {worst_over:+.1f} dB over the music's band above 17 kHz, longest gap {worst_gap} ms")
 
 
 def meter(file, pad=0.5):
@@ -175,6 +180,25 @@ def check_sounds(build, log):
         print(f"{group:27} {tune:11} {str(take.with_suffix(''))[:18]:18} {peak - music[tune]:+5.1f}              {off}")
 
 
+def off_scale(file, key):
+    energy = pitch_classes(file)
+    tonic = NOTES.index(key)
+    scale = {(tonic + step) % 12 for step in MAJOR}
+    return 100 * sum(e for i, e in enumerate(energy) if i not in scale) / sum(energy)
+
+
+def check_keys(build):
+    """For the key of each tune, how much of a pick-up falls off its scale, as written and as its take."""
+    content = build / "content"
+    keys = sorted({file.read_text().strip() for file in (content / "music").glob("*/*.key")})
+    print("\noff the scale of the tune, as written in A / as the take in its key")
+    print("key   " + "".join(f"{group:>20}" for group in KEYED))
+    for key in keys:
+        row = [f"{off_scale(content / f'sounds/{group}.wav', key):5.0f}% / {off_scale(content / f'takes/{group}/{key} 1.wav', key):3.0f}%"
+               for group in KEYED]
+        print(f"{key:5} " + "".join(f"{cell:>20}" for cell in row))
+
+
 def check_balance(out, log):
     """In each level, how loud the sounds are beside the music, every 100 ms."""
     def momentary(name):
@@ -206,6 +230,7 @@ def main():
     check_cuts(out, out / "music.log")
     check_sounds(build, out / "mix.log")
     check_balance(out, out / "mix.log")
+    check_keys(build)
 
 
 if __name__ == "__main__":
