@@ -105,6 +105,8 @@ TEST_F(MixerTest, MusicLoopsSampleForSampleInBothDirections) {
     if (backwards) std::ranges::reverse(once);
     std::ranges::rotate(once, once.begin() + 10 * TICK);
     EXPECT_LT(LargestDifference(Listen(200), once), 0.001f) << backwards;
+    mixer->StopMusic();
+    Listen(30);
   }
 }
 
@@ -113,7 +115,7 @@ TEST_F(MixerTest, MusicGoesOnAfterAPauseAndAfterAStall) {
   mixer->PlayMusic(tune);
   Listen(100);
   mixer->SetMix({.musicPaused = true});
-  Listen(10);
+  Listen(25);
   EXPECT_LT(Decibels(Listen(50)), -90);
   mixer->SetMix({});
   Listen(10);
@@ -127,7 +129,7 @@ TEST_F(MixerTest, MusicGoesOnAfterAPauseAndAfterAStall) {
     return LargestDifference(heard, copy) < 0.001f;
   };
   bool found = false;
-  for (size_t start = 100 * TICK; !found && start < 140 * TICK; ++start) {
+  for (size_t start = 100 * TICK; !found && start < 130 * TICK; ++start) {
     found = std::abs(heard[0].left - played[start].left) < 0.001f && matches(start);
   }
   EXPECT_TRUE(found);
@@ -135,7 +137,7 @@ TEST_F(MixerTest, MusicGoesOnAfterAPauseAndAfterAStall) {
   Listen(100, false);
   EXPECT_GT(Decibels(Listen(50)), -30);
   mixer->StopMusic();
-  Listen(10);
+  Listen(25);
   EXPECT_LT(Decibels(Listen(10)), -90);
 }
 
@@ -161,19 +163,25 @@ TEST_F(MixerTest, EveryCutOfTheMusicFadesAndNoGapOpens) {
   for (const auto& [cut, make, heardAfter] : cuts) {
     Listen(7);
     make();
-    const Frames around = Listen(10);
+    const Frames around = Listen(25);
     EXPECT_LT(Steepest(around), 1.5f * steady) << cut;
     const double after = Decibels(Listen(30));
     EXPECT_TRUE(heardAfter ? after > -40 : after < -90) << cut << " " << after;
   }
 
-  // Between two tunes, the next comes in while the last goes out.
+  // Between two tunes, the next comes in as the last goes out.
   for (const auto& [from, to] : {std::pair(hum, tune), std::pair(tune, hum)}) {
     mixer->PlayMusic(from);
     Listen(50);
     mixer->PlayMusic(to);
-    EXPECT_GT(Quietest(Listen(20)), -45) << to;
+    EXPECT_GT(Quietest(Listen(25)), -45) << to;
   }
+  // The hum is steady, so that two of it in full would be heard as louder.
+  mixer->PlayMusic(hum);
+  Listen(20);
+  const double alone = Decibels(Listen(50));
+  mixer->PlayMusic(hum);
+  EXPECT_LT(Decibels(Listen(15)), alone + 1);
 }
 
 TEST_F(MixerTest, AFanfareStepsTheMusicBackWhileItPlays) {
@@ -183,7 +191,7 @@ TEST_F(MixerTest, AFanfareStepsTheMusicBackWhileItPlays) {
   // Too quiet to be heard itself.
   mixer->PlayEffect(
       {.group = "Fanfare", .file = File("sounds/Level End.wav"), .volume = 0.001f, .ducksMusic = true});
-  Listen(10);
+  Listen(25);
   EXPECT_NEAR(Decibels(Listen(100)), full + 20 * std::log10(Backend::Mixer::DUCKED_MUSIC), 1);
   Listen(400);
   EXPECT_NEAR(Decibels(Listen(200)), full, 0.2);

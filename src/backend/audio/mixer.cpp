@@ -9,8 +9,9 @@
 namespace Backend {
 namespace {
 
-// Short, so that a fade made as the samples are queued is heard soon after it is asked for.
-constexpr int MUSIC_BUFFER_FRAMES = 512;
+// Six of these are queued: enough to ride out a busy moment of the machine, short enough that a fade made
+// as the samples are queued is heard soon after it is asked for.
+constexpr int MUSIC_BUFFER_FRAMES = 1024;
 constexpr int MOST_VOICES_OF_A_GROUP = 4;
 // Copies of a sound that start closer together than this only add up to one loud one.
 constexpr float SHORTEST_REPEAT = 0.012f;
@@ -50,6 +51,21 @@ Mixer::Stream::Stream(const std::filesystem::path& path, float gain)
     : source(NewSource()), file(path), gain(gain) {
   alGenBuffers(std::ssize(buffers), buffers.data());
   spare.assign(buffers.begin(), buffers.end());
+}
+
+std::int64_t Mixer::Stream::Played() const {
+  // A source that has run dry has played all it had.
+  if (Read(source, AL_SOURCE_STATE) != AL_PLAYING) return QueuedTo();
+  return unqueued + Read(source, AL_SAMPLE_OFFSET);
+}
+
+std::int64_t Mixer::Stream::QueuedTo() const {
+  return unqueued + (std::ssize(buffers) - std::ssize(spare)) * MUSIC_BUFFER_FRAMES;
+}
+
+void Mixer::Stream::FadeOut() {
+  if (heard) fadeOutAt = QueuedTo();
+  heard = false;
 }
 
 Mixer::Stream::~Stream() {
@@ -94,6 +110,8 @@ void Mixer::StopEffects(const std::string& group, float fadeSeconds) {
 void Mixer::PlayMusic(const std::filesystem::path& file) {
   auto next = std::make_unique<Stream>(file, MusicGain());  // Throws before the old tune is touched.
   StopMusic();
+  if (!leaving.empty())
+    next->lead = std::max<std::int64_t>(leaving.back()->fadeOutAt - leaving.back()->Played(), 0);
   music = std::move(next);
   music->backwards = mix.musicPitch < 0;
   music->heard = !mix.musicPaused;
@@ -104,7 +122,7 @@ void Mixer::PlayMusic(const std::filesystem::path& file) {
 
 void Mixer::StopMusic() {
   if (!music) return;
-  music->heard = false;
+  music->FadeOut();
   leaving.push_back(std::move(music));
 }
 
@@ -112,7 +130,11 @@ void Mixer::SetMix(const Mix& newMix) {
   mix = newMix;
   if (!music) return;
   music->backwards = mix.musicPitch < 0;
-  music->heard = !mix.musicPaused;
+  if (mix.musicPaused) {
+    music->FadeOut();
+  } else {
+    music->heard = true;
+  }
   alSourcef(music->source, AL_PITCH, std::abs(mix.musicPitch));
 }
 
@@ -170,6 +192,7 @@ float Mixer::MusicGain() const {
 void Mixer::KeepFull(Stream& stream) {
   for (ALint played = Read(stream.source, AL_BUFFERS_PROCESSED); played > 0; --played) {
     alSourceUnqueueBuffers(stream.source, 1, &stream.spare.emplace_back());
+    stream.unqueued += MUSIC_BUFFER_FRAMES;
   }
   const bool queuedAny = !stream.spare.empty() && !stream.Silent();
   while (!stream.spare.empty() && !stream.Silent()) {
@@ -182,13 +205,17 @@ void Mixer::KeepFull(Stream& stream) {
 }
 
 void Mixer::Queue(Stream& stream, ALuint buffer) {
-  std::vector<SoundFile::Frame> frames = stream.file.Read(MUSIC_BUFFER_FRAMES, stream.backwards);
+  const std::int64_t silence = std::min<std::int64_t>(stream.lead, MUSIC_BUFFER_FRAMES);
+  stream.lead -= silence;
+  std::vector<SoundFile::Frame> frames(static_cast<size_t>(silence));
+  std::ranges::copy(stream.file.Read(MUSIC_BUFFER_FRAMES - silence, stream.backwards),
+                    std::back_inserter(frames));
   const float rate = static_cast<float>(stream.file.Rate());
   const float fadeStep = 1 / (MUSIC_FADE_SECONDS * rate);
   const float wantedGain = MusicGain();
   const float gainSeconds = wantedGain > stream.gain ? MUSIC_RISE_SECONDS : MUSIC_FADE_SECONDS;
   const float gainStep = 1 / (gainSeconds * rate);
-  for (auto& [left, right] : frames) {
+  for (auto& [left, right] : frames | std::views::drop(silence)) {
     stream.fade = Towards(stream.fade, stream.heard ? 1 : 0, fadeStep);
     stream.gain = Towards(stream.gain, wantedGain, gainStep);
     left *= stream.fade * stream.gain;

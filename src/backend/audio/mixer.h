@@ -15,8 +15,9 @@ namespace Backend {
 
 // Plays effects and streams music in the current OpenAL context. Its calls read files, and throw on a bad
 // one. Music never starts, stops, pauses or changes its volume at once: a cut that fast clicks, so each one
-// is a short fade, and a new tune comes in while the old one is still going out. The fades are made in the
-// samples as they are queued, because a change of a source's gain is a step wherever it falls.
+// is a short fade, and a new tune fades in while the old one fades out. The fades are made in the samples as
+// they are queued, because a change of a source's gain is a step wherever it falls; so each is heard once
+// what is already queued has played, and a new tune waits as long, to meet the old one's fade.
 class Mixer final : public Engine::AudioOutput {
  public:
   // Of every fade of the music.
@@ -58,13 +59,20 @@ class Mixer final : public Engine::AudioOutput {
     Stream& operator=(const Stream&) = delete;
 
     bool Silent() const { return fade == 0 && !heard; }
+    // Frames counted from its start, as `unqueued` is.
+    std::int64_t Played() const;
+    std::int64_t QueuedTo() const;
+    void FadeOut();
 
     ALuint source = 0;
     std::array<ALuint, 6> buffers{};
     std::vector<ALuint> spare;  // Not queued.
     SoundFile file;
     bool backwards = false;
-    bool heard = true;  // Whether it is to fade in or out.
+    bool heard = true;           // Whether it is to fade in or out.
+    std::int64_t lead = 0;       // Frames of silence still to queue before its start.
+    std::int64_t unqueued = 0;   // Frames played and taken back.
+    std::int64_t fadeOutAt = 0;  // The frame, counted as `unqueued` is, where its last fade out began.
     // Both as far as it is queued: the fade of its start, pause or end, and the music's volume.
     float fade = 0;
     float gain = 0;
