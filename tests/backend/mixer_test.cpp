@@ -182,6 +182,12 @@ TEST_F(MixerTest, EveryCutOfTheMusicFadesAndNoGapOpens) {
   const double alone = Decibels(Listen(50));
   mixer->PlayMusic(hum);
   EXPECT_LT(Decibels(Listen(15)), alone + 1);
+  // Nor is a tune that was replaced before it was heard.
+  Listen(50);
+  mixer->PlayMusic(tune);
+  Listen(5);
+  mixer->PlayMusic(hum);
+  EXPECT_LT(Decibels(Listen(30)), alone + 1);
 }
 
 TEST_F(MixerTest, AFanfareStepsTheMusicBackWhileItPlays) {

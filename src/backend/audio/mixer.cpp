@@ -112,6 +112,7 @@ void Mixer::PlayMusic(const std::filesystem::path& file) {
   StopMusic();
   if (!leaving.empty())
     next->lead = std::max<std::int64_t>(leaving.back()->fadeOutAt - leaving.back()->Played(), 0);
+  next->startsAt = next->lead;
   music = std::move(next);
   music->backwards = mix.musicPitch < 0;
   music->heard = !mix.musicPaused;
@@ -122,6 +123,8 @@ void Mixer::PlayMusic(const std::filesystem::path& file) {
 
 void Mixer::StopMusic() {
   if (!music) return;
+  // A tune told to stop before it was heard goes at once, and the next one meets the fade before it.
+  if (music->Played() < music->startsAt) return music.reset();
   music->FadeOut();
   leaving.push_back(std::move(music));
 }

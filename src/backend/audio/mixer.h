@@ -71,6 +71,7 @@ class Mixer final : public Engine::AudioOutput {
     bool backwards = false;
     bool heard = true;           // Whether it is to fade in or out.
     std::int64_t lead = 0;       // Frames of silence still to queue before its start.
+    std::int64_t startsAt = 0;   // The frame where it is first heard.
     std::int64_t unqueued = 0;   // Frames played and taken back.
     std::int64_t fadeOutAt = 0;  // The frame, counted as `unqueued` is, where its last fade out began.
     // Both as far as it is queued: the fade of its start, pause or end, and the music's volume.
