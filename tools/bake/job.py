@@ -37,10 +37,14 @@ def prepared(path):
 NOTE_NAMES = "C C# D Eb E F F# G Ab A Bb B".split()
 
 
+def semitone(letter, accidental):
+    """Of a note name without its octave, counted up from C."""
+    return [0, 2, 4, 5, 7, 9, 11]["CDEFGAB".index(letter)] + {"#": 1, "b": -1, "": 0}[accidental]
+
+
 def major_key(signature):
     """The major key whose scale a tune's key signature (`A`, `F#m`, `Bb`) uses: `Cm` gives `Eb`."""
     match = re.fullmatch(r"([A-G])([#b]?)(m?)", signature.strip())
     if not match:
         raise BakeError(f"expected a major or minor key, not '{signature}'")
-    semitone = [0, 2, 4, 5, 7, 9, 11]["CDEFGAB".index(match[1])] + {"#": 1, "b": -1, "": 0}[match[2]] + (3 if match[3] else 0)
-    return NOTE_NAMES[semitone % 12]
+    return NOTE_NAMES[(semitone(match[1], match[2]) + (3 if match[3] else 0)) % 12]

@@ -175,6 +175,7 @@ void AudioManager::SetPersistedMusicVolume(float volume) {
 void AudioManager::StartMusic(Music next) {
   const auto file = FileOf("music", "music/", next.clip, ".ogg");
   if (!file) return;
+  // Another AudioSource of the tune that plays takes it over as it is.
   const bool playing = music.source || music.released;
   if (next.source && playing && next.clip == music.clip && !music.paused && music.pitch == 1) {
     music.source = next.source;

@@ -34,9 +34,10 @@ class Playlist {
 };
 
 // Sound groups, music and volumes. One piece of music plays at a time, and outlasts its scene unless an
-// AudioSource started it. An AudioSource that lets go of its music lets it play to the end of the frame, so
-// that the next scene's AudioSource of the same clip takes it over where it is. An unknown group, playlist or
-// clip is a logged error, with or without an output.
+// AudioSource started it. An AudioSource that lets go of its music lets it play until the next frame starts,
+// so that the next scene's AudioSource of the same clip takes it over where it is, and the menu's tune goes
+// on from screen to screen. A playlist's clip always starts afresh. An unknown group, playlist or clip is a
+// logged error, with or without an output.
 //
 // A group may have takes, in the key of each piece of music: one of them plays in place of the group's own
 // sound while music in that key plays, each in turn.

@@ -5,7 +5,7 @@ import tempfile
 from functools import partial
 from pathlib import Path
 
-from job import NOTE_NAMES, BakeError, Job, major_key, prepared, run
+from job import NOTE_NAMES, BakeError, Job, major_key, prepared, run, semitone
 
 LINE = re.compile(r"(?P<name>\w[\w ]*?)(?: (?P<trim>[+-]\d+)dB)?(?: in (?P<key>[A-G][#b]?))?"
                   r"(?: takes (?P<takes>-?\d+(?: -?\d+)*))?(?P<duck> ducks)?(?P<loop> loop)?:\s+(?P<recipe>.+)")
@@ -24,12 +24,12 @@ def struck(seconds, wave):
 
 
 def hertz(pitch):
+    """Of a note (`C#5`) or a number of hertz."""
     note = NOTE.fullmatch(pitch)
     if not note:
         return float(pitch)
-    semitone = [0, 2, 4, 5, 7, 9, 11]["CDEFGAB".index(note[1])] + {"#": 1, "b": -1, "": 0}[note[2]]
-    semitone += 12 * (int(note[3]) + 1)
-    return 440 * 2 ** ((semitone - 69) / 12)
+    key = semitone(note[1], note[2]) + 12 * (int(note[3]) + 1)  # As MIDI counts them.
+    return 440 * 2 ** ((key - 69) / 12)
 
 
 def transposed(pitch, shift):
