@@ -164,7 +164,7 @@ def check_sounds(build, log):
             group, gain, file = details.split("|")
             heard.setdefault((group, tune, key, file), (float(gain), volume))
     music = {}
-    print("\nsound over music            tune        take              LU over the music  off the tune's scale")
+    print("\nsound over music     tune        take                           LU over the music  off the tune's scale")
     for (group, tune, key, file), (gain, volume) in sorted(heard.items()):
         if tune not in music:
             music[tune] = loudness(content / f"music/{tune}.ogg")[0] + 20 * math.log10(max(volume, 1e-6))
@@ -177,7 +177,7 @@ def check_sounds(build, log):
             scale = {(tonic + step) % 12 for step in MAJOR}
             off = f"{100 * sum(e for i, e in enumerate(energy) if i not in scale) / sum(energy):.0f}%"
             off += "" if take.stem.split()[0] == key else " WRONG KEY"
-        print(f"{group:27} {tune:11} {str(take.with_suffix(''))[:18]:18} {peak - music[tune]:+5.1f}              {off}")
+        print(f"{group:20} {tune:11} {str(take.with_suffix('')):30} {peak - music[tune]:+5.1f}              {off}")
 
 
 def off_scale(file, key):
