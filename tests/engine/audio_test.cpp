@@ -143,6 +143,13 @@ TEST_F(AudioTest, AGroupWithTakesPlaysThemInTurnInTheKeyOfTheMusic) {
 
   Audio().FindPlaylist("1983").TriggerClip("2");  // In E major.
   EXPECT_EQ(played("Gold Coin"), "takes/Gold Coin/E 1.wav");
+
+  // Every tune has its takes.
+  for (const std::string& clip : Engine::Content().NamesBetween("music/", ".ogg")) {
+    const auto slash = clip.find('/');
+    Audio().FindPlaylist(clip.substr(0, slash)).TriggerClip(clip.substr(slash + 1));
+    EXPECT_TRUE(played("Level End").starts_with("takes/")) << clip;
+  }
 }
 
 }  // namespace
