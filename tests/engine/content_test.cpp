@@ -69,6 +69,12 @@ TEST_F(Documents, BrokenContentNamesFileLineAndWhatWasExpected) {
   }
   EXPECT_THAT([] { Node::Parse("a: 1\nb: [", "bad.yaml"); },
               testing::ThrowsMessage<ContentError>(HasSubstr("bad.yaml:")));
+  for (const int keys : {3, 100}) {
+    std::string map;
+    for (int i = 0; i < keys; ++i) map += fmt::format("key{}: {}\n", i, i);
+    EXPECT_THAT([&] { Node::Parse(map + "key1: again\n", "long.yaml"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format("long.yaml:{}: 'key1' is given twice", keys + 1))));
+  }
 }
 
 }  // namespace
