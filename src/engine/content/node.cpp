@@ -197,6 +197,11 @@ const std::string& Node::Text() const {
 float Node::Number() const {
   const auto number = IsText() ? ParseNumber(data->text) : std::nullopt;
   if (!number) Fail(IsText() ? fmt::format("expected a number, not '{}'", data->text) : "expected a number");
+  // Far beyond any level, where a float no longer tells one unit from the next.
+  constexpr double LARGEST = 1'000'000;
+  if (std::abs(*number) > LARGEST) {
+    Fail(fmt::format("expected a number from -{0:.0f} to {0:.0f}, not '{1}'", LARGEST, data->text));
+  }
   return static_cast<float>(*number);
 }
 
@@ -247,6 +252,12 @@ void Node::AllowKeys(std::initializer_list<std::string_view> keys) const {
     if (std::ranges::find(keys, entry.Name()) != keys.end()) continue;
     entry.key.FailUnknown("key", entry.Name(), std::vector<std::string>(keys.begin(), keys.end()));
   }
+}
+
+ContentError Node::Within(const ContentError& failure) const {
+  const std::string_view message = failure.what();
+  if (!data || !data->file || message.starts_with(*data->file + ":")) return failure;
+  return ContentError(fmt::format("{}:{}: in '{}': {}", *data->file, data->line, data->text, message));
 }
 
 void Node::Fail(std::string_view problem) const {
