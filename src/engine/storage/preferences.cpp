@@ -18,9 +18,11 @@ Preferences::Preferences() {
       if (!failure.Damaged()) throw;
       file.reset();
       values.clear();
-      Notices().Post(
-          fmt::format("Your settings were damaged and have been reset. The old file is kept as {}.",
-                      SetAside(path).filename().string()));
+      startedAfresh = true;
+      Notices().Post(fmt::format(
+          "Your preferences were damaged, so they are back to their defaults; your progress is safe. The old "
+          "file is kept as {}.",
+          SetAside(path).filename().string()));
       Open(path);
     }
   } catch (const std::runtime_error& failure) {

@@ -27,6 +27,8 @@ class Preferences {
   void Delete(std::string_view key);
   void DeleteAll();
   void Save();
+  // Whether the file was damaged and set aside at the start of this run, so that all began from nothing.
+  bool StartedAfresh() const { return startedAfresh; }
 
  private:
   void Open(const std::string& path);
@@ -36,7 +38,7 @@ class Preferences {
 
   std::optional<Sqlite> file;
   std::map<std::string, SqlValue, std::less<>> values;
-  bool changed = false, failing = false;
+  bool changed = false, failing = false, startedAfresh = false;
 };
 
 inline Preferences& Prefs() { return Use<Preferences>(); }
