@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/application.h"
+#include "engine/ui/text.h"
 #include "models/records_fixture.h"
 
 namespace Models {
@@ -140,6 +141,29 @@ TEST_F(SaveTest, AFailureAtTheEndOfACompletionTakesBackItsItems) {
       {"CREATE TEMP TRIGGER refuse BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'no'); END"});
   EXPECT_FALSE(Win(2));
   ExpectOnlyLevelOneSaved();
+}
+
+TEST_F(SaveTest, ALabelTellsWhetherProgressIsKept) {
+  const auto saying = [&] {
+    Load(
+        "[{name: Screen, Canvas: {}, children: [{use: ui/label, name: Said,"
+        " SaveStateText: {onDisk: kept, inMemory: lost, failing: not saved}}]}]");
+    return The<Engine::Text>("Said").text;
+  };
+  EXPECT_EQ(saying(), "kept");
+  Base::DB().Execute(
+      {"CREATE TEMP TRIGGER refuse BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'no'); END"});
+  EXPECT_FALSE(Win(2));
+  EXPECT_EQ(saying(), "not saved");
+  Base::DB().Execute({"DROP TRIGGER refuse"});
+  EXPECT_TRUE(Win(2));
+  EXPECT_EQ(saying(), "kept");
+
+  game.reset();
+  fs::remove_all(folder);
+  std::ofstream(folder) << "a file where the save folder should be";
+  Restart();
+  EXPECT_EQ(saying(), "lost");
 }
 
 TEST_F(SaveTest, AFirstStartWithoutRoomPlaysFromMemoryAndLeavesNoHalfSave) {

@@ -115,10 +115,17 @@ bool Database::Save(const std::function<void()>& writes) {
   } catch (const SqlError& failure) {
     Notices().Post(fmt::format("Your progress could not be saved ({}). What was saved before is untouched.",
                                failure.what()));
+    lastSaveFailed = true;
     return false;
   }
+  lastSaveFailed = false;
   if (!memoryOnlyNotice.empty()) Notices().Post(memoryOnlyNotice);
   return true;
+}
+
+Database::Keeping Database::State() const {
+  if (!memoryOnlyNotice.empty()) return Keeping::InMemory;
+  return lastSaveFailed ? Keeping::Failing : Keeping::OnDisk;
 }
 
 bool Database::Save(const Sql& write) {
