@@ -117,6 +117,34 @@ TEST_F(SaveTest, ADamagedSaveIsSetAsideAndTheGameStartsAfresh) {
   }
 }
 
+TEST_F(SaveTest, ASaveThatDoesNotFitTheGameIsSetAsideAndTheGameStartsAfresh) {
+  const char* changes[] = {
+      "ALTER TABLE levels DROP COLUMN gold_finishes",
+      "DROP TABLE worlds",
+      "DELETE FROM players",
+      "DELETE FROM levels",
+      "DELETE FROM levels WHERE number = 2",
+      "DELETE FROM achievement_items WHERE achievement_id = (SELECT MIN(achievement_id) FROM "
+      "achievement_items)",
+      "PRAGMA user_version = 99",
+  };
+  for (const char* change : changes) {
+    game.reset();
+    Engine::Sqlite(file).Execute(change);
+    Restart();
+    EXPECT_EQ(Player::Load().top_completed_level_number, 0) << change;
+    EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("does not fit this version"))) << change;
+    EXPECT_TRUE(Win(1)) << change;
+    EXPECT_TRUE(Win(2)) << change;
+  }
+  // One made before layouts were numbered is as good as new.
+  game.reset();
+  Engine::Sqlite(file).Execute("PRAGMA user_version = 0");
+  Restart();
+  EXPECT_EQ(Player::Load().top_completed_level_number, 2);
+  EXPECT_THAT(Engine::Notices().waiting, testing::IsEmpty());
+}
+
 TEST_F(SaveTest, AReadOnlySaveIsReadAndSaysThatItCannotBeWritten) {
   game.reset();
   // Permissions do not stop the superuser; a header that asks for a later writer stops everyone.

@@ -84,7 +84,7 @@ class Database {
 
  private:
   void OpenFile(Sqlite& shipped, const std::filesystem::path& save);
-  bool IsSound(Sqlite& shipped, const std::filesystem::path& save);
+  bool IsSound(const std::filesystem::path& save);
   [[noreturn]] static void ThrowNoRow(const Sql& sql);
 
   std::optional<Sqlite> connection;
