@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/application.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "models/records_fixture.h"
 
@@ -142,6 +143,42 @@ TEST_F(SaveTest, ASaveThatDoesNotFitTheGameIsSetAsideAndTheGameStartsAfresh) {
   Engine::Sqlite(file).Execute("PRAGMA user_version = 0");
   Restart();
   EXPECT_EQ(Player::Load().top_completed_level_number, 2);
+  EXPECT_THAT(Engine::Notices().waiting, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, ASecondCopyOfTheGamePlaysFromACopyOfTheSaveAndLeavesTheFileToTheFirst) {
+  Engine::Prefs().SetInt("first", 1);
+  game.reset();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    Restart();
+    Base::DB();
+    close(ready[1]);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);
+  char nothing;
+  EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+  close(ready[0]);
+
+  Restart();
+  Base::DB();
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("already running")));
+  EXPECT_EQ(Player::Load().top_completed_level_number, 1);
+  EXPECT_EQ(Engine::Prefs().GetInt("first"), 1);
+  EXPECT_TRUE(Win(2));
+  Engine::Prefs().SetInt("second", 1);
+  RunFrames(1);
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+
+  Restart();
+  ExpectOnlyLevelOneSaved();
+  EXPECT_FALSE(Engine::Prefs().Has("second"));
   EXPECT_THAT(Engine::Notices().waiting, testing::IsEmpty());
 }
 

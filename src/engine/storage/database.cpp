@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/application.h"
+#include "engine/storage/save_folder_lock.h"
 #include "engine/storage/set_aside.h"
 
 namespace Engine {
@@ -92,7 +93,20 @@ Database::Database(const fs::path& shippedFile, const fs::path& save) {
     Notices().Post(memoryOnlyNotice);
   };
   try {
-    if (!save.empty()) OpenFile(shipped, save);
+    if (!save.empty() && !SaveFolderIsOurs()) {
+      // Each copy would write over what the other saved.
+      memoryOnlyNotice =
+          "The game is already running with your save, so what you play in this copy is lost when you quit.";
+      Notices().Post(memoryOnlyNotice);
+      if (fs::exists(save)) {
+        Sqlite file(save, Sqlite::Mode::ReadOnly);
+        Copy(file, connection.emplace(":memory:"));
+      } else {
+        Copy(shipped, connection.emplace(":memory:"));
+      }
+    } else if (!save.empty()) {
+      OpenFile(shipped, save);
+    }
   } catch (const fs::filesystem_error& failure) {
     giveUpOnFile(failure.code().message());
   } catch (const SqlError& failure) {

@@ -3,6 +3,7 @@
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/storage/save_folder_lock.h"
 #include "engine/storage/set_aside.h"
 
 namespace Engine {
@@ -32,13 +33,27 @@ Preferences::Preferences() {
 }
 
 void Preferences::Open(const std::string& path) {
+  if (!SaveFolderIsOurs()) {
+    // Another copy of the game writes them; this one reads them and keeps its changes to itself.
+    try {
+      Sqlite theirs(path, Sqlite::Mode::ReadOnly);
+      Read(theirs);
+    } catch (const SqlError&) {
+      values.clear();  // Theirs to set aside, if it is damaged.
+    }
+    return;
+  }
   file.emplace(path);
   file->Execute("create table if not exists preferences (key text primary key, value)");
-  file->Execute("select key, value from preferences", {},
-                [&](const Sqlite::Row& row) { values[row.Text(0)] = row.Value(1); });
+  Read(*file);
   // Preferences change in mid-run, where waiting for the disk would cost a frame. The journal still covers a
   // kill.
   file->Execute("pragma synchronous = off");
+}
+
+void Preferences::Read(Sqlite& from) {
+  from.Execute("select key, value from preferences", {},
+               [&](const Sqlite::Row& row) { values[row.Text(0)] = row.Value(1); });
 }
 
 template <class T>

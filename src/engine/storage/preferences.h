@@ -32,6 +32,7 @@ class Preferences {
 
  private:
   void Open(const std::string& path);
+  void Read(Sqlite& from);
   void Set(std::string_view key, SqlValue value);
   template <class T>
   const T* Find(std::string_view key) const;

@@ -48,9 +48,11 @@ SqlValue Sqlite::Row::Value(int column) const {
 void Sqlite::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 void Sqlite::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Sqlite::Sqlite(const std::string& path) {
+Sqlite::Sqlite(const std::string& path, Mode mode) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(path.c_str(), &opened);
+  const int flags =
+      mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
   connection.reset(opened);
   Check(result);
 }

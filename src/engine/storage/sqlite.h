@@ -45,8 +45,10 @@ class Sqlite {
     sqlite3_stmt* statement;
   };
 
-  // Makes the file if it is missing. ":memory:" is a database without one.
-  explicit Sqlite(const std::string& path);
+  enum class Mode { ReadWrite, ReadOnly };
+
+  // Makes the file if it is missing and may be written. ":memory:" is a database without one.
+  explicit Sqlite(const std::string& path, Mode mode = Mode::ReadWrite);
 
   // Runs one statement with its `?` parameters bound.
   void Execute(std::string_view sql, std::span<const SqlValue> parameters = {},
