@@ -182,6 +182,27 @@ TEST_F(SaveTest, ASecondCopyOfTheGamePlaysFromACopyOfTheSaveAndLeavesTheFileToTh
   EXPECT_THAT(Engine::Notices().waiting, testing::IsEmpty());
 }
 
+TEST_F(SaveTest, AJournalLeftByAnotherDatabaseIsSetAsideUnplayed) {
+  game.reset();
+  const std::string other = folder / "other.db";
+  {
+    Engine::Sqlite database(other);
+    database.Execute("PRAGMA synchronous = OFF");
+    database.Execute("CREATE TABLE filler (bytes)");
+    database.Execute("INSERT INTO filler VALUES (zeroblob(50000))");
+    database.Execute("BEGIN");
+    database.Execute("CREATE TABLE more (bytes)");
+    database.Execute("UPDATE filler SET bytes = randomblob(60000)");
+    fs::copy_file(other + "-journal", file.string() + "-journal");
+    database.Execute("ROLLBACK");
+  }
+  const std::string journal = Read(file.string() + "-journal");
+  Restart();
+  ExpectOnlyLevelOneSaved();
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("progress.db-journal.stray-1")));
+  EXPECT_TRUE(Read(file.string() + "-journal.stray-1") == journal);
+}
+
 TEST_F(SaveTest, AReadOnlySaveIsReadAndSaysThatItCannotBeWritten) {
   game.reset();
   // Permissions do not stop the superuser; a header that asks for a later writer stops everyone.

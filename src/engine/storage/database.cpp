@@ -118,6 +118,7 @@ Database::Database(const fs::path& shippedFile, const fs::path& save) {
 void Database::OpenFile(Sqlite& shipped, const fs::path& save) {
   const auto open = [&] { sqlite3_busy_timeout(connection.emplace(save).Handle(), BUSY_MILLISECONDS); };
   if (fs::exists(save)) {
+    SetAsideStrayJournalOf(save);
     open();
     const bool sound = IsSound(save);
     if (sound && Fits(*connection, shipped)) return;

@@ -43,6 +43,7 @@ void Preferences::Open(const std::string& path) {
     }
     return;
   }
+  SetAsideStrayJournalOf(path);
   file.emplace(path);
   file->Execute("create table if not exists preferences (key text primary key, value)");
   Read(*file);
