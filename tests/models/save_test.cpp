@@ -70,9 +70,16 @@ class SaveTest : public RecordsTest {
     EXPECT_TRUE(Level::Load(3).Locked());
   }
 
+  // The player reads the game's words, not SQLite's.
+  static void ExpectOwnWords() {
+    EXPECT_THAT(Engine::Notices().waiting, testing::Each(testing::AllOf(testing::Not(HasSubstr("database")),
+                                                                        testing::Not(HasSubstr("I/O")))));
+  }
+
   void ExpectLevelTwoRefused() {
     EXPECT_FALSE(Win(2));
     EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("could not be saved")));
+    ExpectOwnWords();
     EXPECT_EQ(run.level.gold_collected, 0);
     EXPECT_EQ(run.items.front().amount, 0);
     EXPECT_THAT(Achievement::Check(2, 1, 1, 1), testing::IsEmpty());
@@ -250,6 +257,10 @@ TEST_F(SaveTest, ALabelTellsWhetherProgressIsKept) {
   std::ofstream(folder) << "a file where the save folder should be";
   Restart();
   EXPECT_EQ(saying(), "lost");
+  Engine::Prefs();
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("a file stands where the folder should be")));
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("Your preferences cannot be saved")));
+  ExpectOwnWords();
 }
 
 TEST_F(SaveTest, AFirstStartWithoutRoomPlaysFromMemoryAndLeavesNoHalfSave) {
@@ -258,6 +269,7 @@ TEST_F(SaveTest, AFirstStartWithoutRoomPlaysFromMemoryAndLeavesNoHalfSave) {
   const FullDisk full;
   EXPECT_TRUE(Win(1));
   EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("lost when you quit")));
+  ExpectOwnWords();
   EXPECT_FALSE(fs::exists(file));
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/application.h"
+#include "engine/base/log.h"
 #include "engine/storage/save_folder_lock.h"
 #include "engine/storage/set_aside.h"
 
@@ -108,9 +109,11 @@ Database::Database(const fs::path& shippedFile, const fs::path& save) {
       OpenFile(shipped, save);
     }
   } catch (const fs::filesystem_error& failure) {
-    giveUpOnFile(failure.code().message());
+    Log::Warning("The save cannot be used: {}", failure.what());
+    giveUpOnFile(ReasonFor(failure.code()));
   } catch (const SqlError& failure) {
-    giveUpOnFile(failure.what());
+    Log::Warning("The save cannot be used: {}", failure.what());
+    giveUpOnFile(failure.Reason());
   }
   if (!connection) Copy(shipped, connection.emplace(":memory:"));
 }
@@ -156,8 +159,9 @@ bool Database::Save(const std::function<void()>& writes) {
   try {
     connection->Transaction(writes);
   } catch (const SqlError& failure) {
+    Log::Warning("Saving failed: {}", failure.what());
     Notices().Post(fmt::format("Your progress could not be saved ({}). What was saved before is untouched.",
-                               failure.what()));
+                               failure.Reason()));
     lastSaveFailed = true;
     return false;
   }

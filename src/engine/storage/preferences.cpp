@@ -26,10 +26,17 @@ Preferences::Preferences() {
           SetAside(path).filename().string()));
       Open(path);
     }
-  } catch (const std::runtime_error& failure) {
-    file.reset();
-    Notices().Post(fmt::format("Your settings cannot be saved: {}.", failure.what()));
+  } catch (const SqlError& failure) {
+    CannotSave(failure.what(), failure.Reason());
+  } catch (const std::filesystem::filesystem_error& failure) {
+    CannotSave(failure.what(), ReasonFor(failure.code()));
   }
+}
+
+void Preferences::CannotSave(std::string_view detail, const std::string& reason) {
+  file.reset();
+  Log::Warning("The preferences cannot be kept: {}", detail);
+  Notices().Post(fmt::format("Your preferences cannot be saved: {}.", reason));
 }
 
 void Preferences::Open(const std::string& path) {
@@ -103,8 +110,10 @@ void Preferences::Save() {
     });
     failing = false;
   } catch (const SqlError& failure) {
-    if (!std::exchange(failing, true))
-      Notices().Post(fmt::format("Your settings cannot be saved: {}.", failure.what()));
+    if (!std::exchange(failing, true)) {
+      Log::Warning("Saving the preferences failed: {}", failure.what());
+      Notices().Post(fmt::format("Your preferences cannot be saved: {}.", failure.Reason()));
+    }
   }
 }
 

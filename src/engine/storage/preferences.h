@@ -33,6 +33,7 @@ class Preferences {
  private:
   void Open(const std::string& path);
   void Read(Sqlite& from);
+  void CannotSave(std::string_view detail, const std::string& reason);
   void Set(std::string_view key, SqlValue value);
   template <class T>
   const T* Find(std::string_view key) const;
