@@ -323,6 +323,17 @@ TEST_F(ProfileTest, TheRecordTablesFollowTheChosenYears) {
   EXPECT_EQ(TextOf("Scores Table/Data"), "");
 }
 
+TEST_F(ProfileTest, AYearTappedInTheFrameThatShowsTheRecordsFillsTheTables) {
+  Models::Player::ReachLevel(11);
+  Sql("UPDATE levels SET wins = 1, high_score = 4200, fastest_time = 41.256 WHERE number = 10");
+  Open("ShowProfile");
+  for (const char* button : {"Records Tab", "81"}) {
+    EXPECT_EQ(Engine::Touches().Tap(button), Engine::TouchRouter::TapResult::Tapped) << button;
+  }
+  RunSeconds(0.4f);
+  EXPECT_EQ(TextOf("Scores Table/Data"), "1981.1     4200\n");
+}
+
 using MenuExtrasTest = ScreensTest;
 
 TEST_F(MenuExtrasTest, TheCabinetGoesRoundItsMachinesAndStartsOnlyThoseReached) {

@@ -69,7 +69,6 @@ class Leaderboard final : public Base {
       selectedYears.emplace(year);
       MarkTab(YearButton(year), true);
     }
-    for (const Level& level : Level::LoadLevels()) levelNames[level.id] = level.ShortName();
     LoadTotals();
   }
 
@@ -123,7 +122,11 @@ class Leaderboard final : public Base {
          [&](const Level& level) { return Line(level.id, level.gold_remaining); });
   }
 
-  std::string Line(int levelId, const auto& value) const {
+  // A year can be tapped in the frame that shows the tab, before it has started.
+  std::string Line(int levelId, const auto& value) {
+    if (levelNames.empty()) {
+      for (const Level& level : Level::LoadLevels()) levelNames[level.id] = level.ShortName();
+    }
     return fmt::format("{}{:>9}\n", levelNames.at(levelId), value);
   }
 
