@@ -101,6 +101,7 @@ Database::Database(const fs::path& shippedFile, const fs::path& save) {
       Notices().Post(memoryOnlyNotice);
       if (fs::exists(save)) {
         Sqlite file(save, Sqlite::Mode::ReadOnly);
+        sqlite3_busy_timeout(file.Handle(), BUSY_MILLISECONDS);
         Copy(file, connection.emplace(":memory:"));
       } else {
         Copy(shipped, connection.emplace(":memory:"));
