@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,18 @@ bool JournalBelongs(const fs::path& database, const fs::path& journal) {
   return false;
 }
 
+// Renames the journal beside `database` to the first free "<name>-journal.stray-N", unless it belongs.
+std::optional<fs::path> SetAsideStrayJournal(const fs::path& database) {
+  const std::string journal = database.string() + "-journal";
+  if (!fs::exists(journal) || JournalBelongs(database, journal)) return std::nullopt;
+  for (int number = 1;; ++number) {
+    const std::string kept = fmt::format("{}.stray-{}", journal, number);
+    if (fs::exists(kept)) continue;
+    fs::rename(journal, kept);
+    return kept;
+  }
+}
+
 }  // namespace
 
 std::filesystem::path SetAside(const std::filesystem::path& database) {
@@ -92,17 +105,6 @@ void SetAsideStrayJournalOf(const std::filesystem::path& database) {
   if (const auto stray = SetAsideStrayJournal(database)) {
     Notices().Post(fmt::format("A file that did not belong beside {} has been moved aside as {}.",
                                database.filename().string(), stray->filename().string()));
-  }
-}
-
-std::optional<std::filesystem::path> SetAsideStrayJournal(const std::filesystem::path& database) {
-  const std::string journal = database.string() + "-journal";
-  if (!fs::exists(journal) || JournalBelongs(database, journal)) return std::nullopt;
-  for (int number = 1;; ++number) {
-    const std::string kept = fmt::format("{}.stray-{}", journal, number);
-    if (fs::exists(kept)) continue;
-    fs::rename(journal, kept);
-    return kept;
   }
 }
 
