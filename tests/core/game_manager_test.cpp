@@ -170,11 +170,15 @@ TEST_F(StartUpTest, LostPreferencesGiveBackTheMovesOfTheLevelsDone) {
   EXPECT_THAT(Engine::Notices().waiting,
               testing::ElementsAre(testing::AllOf(testing::HasSubstr("preferences.db.damaged-1"),
                                                   testing::Not(testing::HasSubstr("settings")))));
-  // A start that finds them sound leaves them as they are.
+  // A start that finds them sound leaves them as they are; one that finds none gives the moves back too.
   Engine::Prefs().SetInt(Prefs::CAN_FLIP, 0);
   RunFrames(1);
   start();
   EXPECT_EQ(Engine::Prefs().GetInt(Prefs::CAN_FLIP), 0);
+  game.reset();
+  std::filesystem::remove(folder.path / "preferences.db");
+  start();
+  EXPECT_EQ(Engine::Prefs().GetInt(Prefs::CAN_FLIP), 1);
 }
 
 TEST_F(GameManagerTest, AScenesOwnWiringReachesTheManagerItsClocksAndTheRunnersColours) {

@@ -12,6 +12,8 @@ Preferences::Preferences() {
   if (App().saveFolder.empty()) return;
   Scenes().Subscribe(Phase::FrameEnd, [this] { Save(); });
   const std::filesystem::path path = App().saveFolder / "preferences.db";
+  std::error_code unknown;
+  startedAfresh = !std::filesystem::exists(path, unknown) && SaveFolderIsOurs();
   try {
     try {
       Open(path);

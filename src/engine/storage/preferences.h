@@ -27,7 +27,8 @@ class Preferences {
   void Delete(std::string_view key);
   void DeleteAll();
   void Save();
-  // Whether the file was damaged and set aside at the start of this run, so that all began from nothing.
+  // Whether, at the start of this run, the file was missing, or damaged and set aside, so that all began from
+  // nothing.
   bool StartedAfresh() const { return startedAfresh; }
 
  private:
