@@ -53,7 +53,16 @@ void LoadCrowd(benchmark::State& state) {
   }
 }
 
+// A map of that many keys, such as a hand-made settings file that has run away.
+void ParseKeys(benchmark::State& state) {
+  std::string text;
+  for (int64_t i = 0; i < state.range(0); ++i) text += fmt::format("key{}: {}\n", i, i);
+  for (auto _ : state) benchmark::DoNotOptimize(Node::Parse(text, "keys"));
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(StepCrowd)->Arg(1800)->Arg(18000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadCrowd)->Arg(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseKeys)->Arg(5'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

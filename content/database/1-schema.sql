@@ -1,5 +1,8 @@
 -- The progress database. The game only selects and updates; every row it will ever need is made here.
 
+-- The layout's number. A save made for another is set aside; raise it when a change here breaks old saves.
+PRAGMA user_version = 1;
+
 CREATE TABLE years (
   id INTEGER PRIMARY KEY,
   year TEXT NOT NULL UNIQUE,

@@ -10,6 +10,7 @@
 #include "engine/base/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
+#include "engine/storage/preferences.h"
 #include "ui/hud_counters.h"
 #include "ui/play_time.h"
 
@@ -122,6 +123,8 @@ void GameManager::OnWake() {
   Engine::Use<KzCameraHooks>() = {.onWake = RegisterCamera, .findPlayer = [] { return Game().player; }};
   Models::Host::Bind(*this);
   Restart();
+  if (Engine::Prefs().StartedAfresh())
+    Models::Player::RegainAbilities(currentPlayer.top_completed_level_number);
   Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [self = instance] {
     if (self) self->OnSceneLoaded();
   });

@@ -29,6 +29,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<PolygonCollider>("PolygonCollider");
   registry.Add<PreparedTweens>("PreparedTweens");
   registry.Add<RigidBody>("RigidBody");
+  registry.Add<SaveStateText>("SaveStateText");
   registry.Add<Timeline>("Timeline");
 
   registry.Add<Camera>("Camera");

@@ -104,6 +104,13 @@ bool Player::ReachLevel(int number) {
   return saved;
 }
 
+void Player::RegainAbilities(int topCompletedLevel) {
+  for (const Ability& ability : ABILITIES) {
+    if (ability.level > topCompletedLevel) continue;
+    for (const char* key : {ability.earnedKey, ability.firstUseKey}) Engine::Prefs().SetInt(key, 1);
+  }
+}
+
 int Player::PlayerLevelAt(int topCompletedLevel) {
   return 1 + static_cast<int>(std::ranges::upper_bound(PROMOTIONS, topCompletedLevel) - PROMOTIONS.begin());
 }

@@ -37,6 +37,9 @@ struct Player : Base {
   static bool ClearProgress();
   // Gives the save and the ability preferences the progress of a player who has just reached that level.
   static bool ReachLevel(int number);
+  // Gives back, after the preferences were lost, the moves of the levels that are done. Each was earned as
+  // its level began, and he has used it since.
+  static void RegainAbilities(int topCompletedLevel);
 
   // The player level, 1 to 9, of someone whose top completed level is this.
   static int PlayerLevelAt(int topCompletedLevel);

@@ -1,12 +1,18 @@
+#include <fstream>
+
 #include "core/clock.h"
 #include "core/tallies.h"
 #include "core/time_keeper.h"
+#include "engine/base/application.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
+#include "models/abilities.h"
+#include "models/player.h"
 #include "support/heard.h"
 #include "support/level_test.h"
+#include "support/temporary_folder.h"
 
 using Vantor::TimeKeeper;
 
@@ -142,6 +148,37 @@ TEST_F(StartUpTest, OnlyTheFirstStartShowsTheIntroAndThereIsOneManager) {
     EXPECT_EQ(Engine::Scenes().SceneName(), scene);
     EXPECT_EQ(Engine::Scenes().FindAll<Vantor::GameManager>().size(), 1);
   }
+}
+
+TEST_F(StartUpTest, LostPreferencesGiveBackTheMovesOfTheLevelsDone) {
+  const TemporaryFolder folder;
+  const auto start = [&] {
+    game.reset();
+    game.emplace(App::Options{.saveFolder = folder.path, .editor = true});
+    game->Start();
+    RunFrames(2);
+  };
+  start();
+  Models::Player::ReachLevel(21);
+  game.reset();
+  std::ofstream(folder.path / "preferences.db") << "certainly not a database";
+  start();
+  for (const auto& [ability, earned] : {std::pair(Prefs::CAN_SLIDE, 1), std::pair(Prefs::CAN_DOUBLE_JUMP, 1),
+                                        std::pair(Prefs::CAN_FLIP, 1), std::pair(Prefs::CAN_DIVEBOMB, 0)}) {
+    EXPECT_EQ(Engine::Prefs().GetInt(ability), earned) << ability;
+  }
+  EXPECT_THAT(Engine::Notices().waiting,
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("preferences.db.damaged-1"),
+                                                  testing::Not(testing::HasSubstr("settings")))));
+  // A start that finds them sound leaves them as they are; one that finds none gives the moves back too.
+  Engine::Prefs().SetInt(Prefs::CAN_FLIP, 0);
+  RunFrames(1);
+  start();
+  EXPECT_EQ(Engine::Prefs().GetInt(Prefs::CAN_FLIP), 0);
+  game.reset();
+  std::filesystem::remove(folder.path / "preferences.db");
+  start();
+  EXPECT_EQ(Engine::Prefs().GetInt(Prefs::CAN_FLIP), 1);
 }
 
 TEST_F(GameManagerTest, AScenesOwnWiringReachesTheManagerItsClocksAndTheRunnersColours) {

@@ -1,3 +1,4 @@
+#include "engine/content/library.h"
 #include "support/probe.h"
 
 namespace Engine {
@@ -44,6 +45,10 @@ TEST_F(Documents, ASceneExtendsAnotherWhoseParametersItsTemplatesSee) {
 TEST_F(Documents, BrokenContentNamesFileLineAndWhatWasExpected) {
   AddTemplate("box", "{params: {width: 1}, at: [100 / $width, 0]}");
   AddTemplate("circle", "{children: [{use: circle}]}");
+  AddTemplate(
+      "row", "{params: {count: 1, size: 1}, children: [{name: Post, repeat: $count, Probe: {size: $size}}]}");
+  AddTemplate("half", "{params: {size: 2}, Probe: {size: $size / 2}}");
+  AddTemplate("far", "{params: {times: 1}, at: [1e300 * $times / 1e300, 0]}");
   const std::pair<std::string, std::string> cases[] = {
       {"{Prob: {}}", "test.yaml:2: unknown component 'Prob'; did you mean 'Probe'?"},
       {"{Probe: {sise: 1}}", "test.yaml:2: unknown field 'sise'; did you mean 'size'?"},
@@ -59,16 +64,37 @@ TEST_F(Documents, BrokenContentNamesFileLineAndWhatWasExpected) {
       {"{at: [1]}", "test.yaml:2: expected [x, y]"},
       {"{use: no-such-thing}", "test.yaml:2: unknown template 'no-such-thing'"},
       {"{use: box, widht: 2}", "test.yaml:2: unknown parameter 'widht'; did you mean 'width'?"},
-      {"{use: box, width: 0}", "box.yaml:1: '100 / $width' divides by zero"},
-      {"{use: circle}", "circle.yaml:1: this uses itself"},
+      {"{use: box, width: 0}", "test.yaml:2: in 'box': box.yaml:1: '100 / $width' divides by zero"},
+      {"{use: far, times: 1e10}", "test.yaml:2: in 'far': far.yaml:1: '1e300 * $times / 1e300' is too large"},
+      {"{use: circle}", "test.yaml:2: in 'circle': circle.yaml:1: this uses itself"},
+      // What a line gives a template is told at that line, wherever the template goes wrong with it.
+      {"{use: row, count: 2.5}", "test.yaml:2: expected a whole number"},
+      {"{use: row, count: -5}", "test.yaml:2: cannot be made -5 times"},
+      {"{use: row, count: 1e8}", "test.yaml:2: cannot be made 100000000 times"},
+      {"{use: row, size: 1e30}", "test.yaml:2: expected a number from -1000000 to 1000000, not '1e30'"},
+      {"{use: row, size: .nan}", "test.yaml:2: expected a number, not '.nan'"},
+      {"{use: row, size: 0}", "test.yaml:2: expected a number above 0"},
+      {"{use: half, size: 0}", "test.yaml:2: in 'half': half.yaml:1: expected a number above 0"},
   };
   for (const auto& [object, message] : cases) {
     Load("- {name: First}\n- " + object);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
     EXPECT_FALSE(Exists("First"));
   }
+  Content().Add(
+      "scenes/base.yaml",
+      Node::Parse("{params: {size: ~}, objects: [{name: Base, Probe: {size: $size}}]}", "base.yaml"));
+  Load("{extends: base, objects: []}");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: in 'base': base.yaml:1: expected a number")));
   EXPECT_THAT([] { Node::Parse("a: 1\nb: [", "bad.yaml"); },
               testing::ThrowsMessage<ContentError>(HasSubstr("bad.yaml:")));
+  for (const int keys : {3, 100}) {
+    std::string map;
+    for (int i = 0; i < keys; ++i) map += fmt::format("key{}: {}\n", i, i);
+    EXPECT_THAT([&] { Node::Parse(map + "key1: again\n", "long.yaml"); },
+                testing::ThrowsMessage<ContentError>(
+                    HasSubstr(fmt::format("long.yaml:{}: 'key1' is given twice", keys + 1))));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/base/application.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "models/records_fixture.h"
 
 namespace Models {
@@ -68,9 +70,16 @@ class SaveTest : public RecordsTest {
     EXPECT_TRUE(Level::Load(3).Locked());
   }
 
+  // The player reads the game's words, not SQLite's.
+  static void ExpectOwnWords() {
+    EXPECT_THAT(Engine::Notices().waiting, testing::Each(testing::AllOf(testing::Not(HasSubstr("database")),
+                                                                        testing::Not(HasSubstr("I/O")))));
+  }
+
   void ExpectLevelTwoRefused() {
     EXPECT_FALSE(Win(2));
     EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("could not be saved")));
+    ExpectOwnWords();
     EXPECT_EQ(run.level.gold_collected, 0);
     EXPECT_EQ(run.items.front().amount, 0);
     EXPECT_THAT(Achievement::Check(2, 1, 1, 1), testing::IsEmpty());
@@ -116,6 +125,91 @@ TEST_F(SaveTest, ADamagedSaveIsSetAsideAndTheGameStartsAfresh) {
   }
 }
 
+TEST_F(SaveTest, ASaveThatDoesNotFitTheGameIsSetAsideAndTheGameStartsAfresh) {
+  const char* changes[] = {
+      "ALTER TABLE levels DROP COLUMN gold_finishes",
+      "DROP TABLE worlds",
+      "DELETE FROM players",
+      "DELETE FROM levels",
+      "DELETE FROM levels WHERE number = 2",
+      "DELETE FROM achievement_items WHERE achievement_id = (SELECT MIN(achievement_id) FROM "
+      "achievement_items)",
+      "PRAGMA user_version = 99",
+  };
+  for (const char* change : changes) {
+    game.reset();
+    Engine::Sqlite(file).Execute(change);
+    Restart();
+    EXPECT_EQ(Player::Load().top_completed_level_number, 0) << change;
+    EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("does not fit this version"))) << change;
+    EXPECT_TRUE(Win(1)) << change;
+    EXPECT_TRUE(Win(2)) << change;
+  }
+  // One made before layouts were numbered is as good as new.
+  game.reset();
+  Engine::Sqlite(file).Execute("PRAGMA user_version = 0");
+  Restart();
+  EXPECT_EQ(Player::Load().top_completed_level_number, 2);
+  EXPECT_THAT(Engine::Notices().waiting, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, ASecondCopyOfTheGamePlaysFromACopyOfTheSaveAndLeavesTheFileToTheFirst) {
+  Engine::Prefs().SetInt("first", 1);
+  game.reset();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    Restart();
+    Base::DB();
+    close(ready[1]);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);
+  char nothing;
+  EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+  close(ready[0]);
+
+  Restart();
+  Base::DB();
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("already running")));
+  EXPECT_EQ(Player::Load().top_completed_level_number, 1);
+  EXPECT_EQ(Engine::Prefs().GetInt("first"), 1);
+  EXPECT_TRUE(Win(2));
+  Engine::Prefs().SetInt("second", 1);
+  RunFrames(1);
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+
+  Restart();
+  ExpectOnlyLevelOneSaved();
+  EXPECT_FALSE(Engine::Prefs().Has("second"));
+  EXPECT_THAT(Engine::Notices().waiting, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, AJournalLeftByAnotherDatabaseIsSetAsideUnplayed) {
+  game.reset();
+  const std::string other = folder / "other.db";
+  {
+    Engine::Sqlite database(other);
+    database.Execute("PRAGMA synchronous = OFF");
+    database.Execute("CREATE TABLE filler (bytes)");
+    database.Execute("INSERT INTO filler VALUES (zeroblob(50000))");
+    database.Execute("BEGIN");
+    database.Execute("CREATE TABLE more (bytes)");
+    database.Execute("UPDATE filler SET bytes = randomblob(60000)");
+    fs::copy_file(other + "-journal", file.string() + "-journal");
+    database.Execute("ROLLBACK");
+  }
+  const std::string journal = Read(file.string() + "-journal");
+  Restart();
+  ExpectOnlyLevelOneSaved();
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("progress.db-journal.stray-1")));
+  EXPECT_TRUE(Read(file.string() + "-journal.stray-1") == journal);
+}
+
 TEST_F(SaveTest, AReadOnlySaveIsReadAndSaysThatItCannotBeWritten) {
   game.reset();
   // Permissions do not stop the superuser; a header that asks for a later writer stops everyone.
@@ -142,12 +236,40 @@ TEST_F(SaveTest, AFailureAtTheEndOfACompletionTakesBackItsItems) {
   ExpectOnlyLevelOneSaved();
 }
 
+TEST_F(SaveTest, ALabelTellsWhetherProgressIsKept) {
+  const auto saying = [&] {
+    Load(
+        "[{name: Screen, Canvas: {}, children: [{use: ui/label, name: Said,"
+        " SaveStateText: {onDisk: kept, inMemory: lost, failing: not saved}}]}]");
+    return The<Engine::Text>("Said").text;
+  };
+  EXPECT_EQ(saying(), "kept");
+  Base::DB().Execute(
+      {"CREATE TEMP TRIGGER refuse BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'no'); END"});
+  EXPECT_FALSE(Win(2));
+  EXPECT_EQ(saying(), "not saved");
+  Base::DB().Execute({"DROP TRIGGER refuse"});
+  EXPECT_TRUE(Win(2));
+  EXPECT_EQ(saying(), "kept");
+
+  game.reset();
+  fs::remove_all(folder);
+  std::ofstream(folder) << "a file where the save folder should be";
+  Restart();
+  EXPECT_EQ(saying(), "lost");
+  Engine::Prefs();
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("a file stands where the folder should be")));
+  EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("Your preferences cannot be saved")));
+  ExpectOwnWords();
+}
+
 TEST_F(SaveTest, AFirstStartWithoutRoomPlaysFromMemoryAndLeavesNoHalfSave) {
   Restart();
   fs::remove(file);
   const FullDisk full;
   EXPECT_TRUE(Win(1));
   EXPECT_THAT(Engine::Notices().waiting, Contains(HasSubstr("lost when you quit")));
+  ExpectOwnWords();
   EXPECT_FALSE(fs::exists(file));
 }
 

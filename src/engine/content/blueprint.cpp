@@ -112,7 +112,13 @@ void BlueprintMaker::AddScene(const Node& document, const Node& arguments, Bluep
     sceneValues.Set("scene_" + key.Text(), scope.Lookup(key.Text(), key));
   }
   if (const Node* base = document.Find("extends")) {
-    AddScene(Content().SceneDocument(base->Text(), *base), scope.Expand(document["with"]), root);
+    const size_t own = root.children.size();
+    try {
+      AddScene(Content().SceneDocument(base->Text(), *base), scope.Expand(document["with"]), root);
+    } catch (const ContentError& failure) {
+      throw base->Within(failure);
+    }
+    for (size_t i = own; i < root.children.size(); ++i) root.children[i].madeBy.push_back(*base);
   }
   AddChildren(scope.Expand(document["objects"]), root);
   ApplyOverrides(scope.Expand(document["override"]), root);
@@ -145,9 +151,15 @@ Blueprint BlueprintMaker::UseTemplate(const Node& name, const Node& arguments, c
   scope.Set("at_x", placed ? place.Items()[0] : Node::Of("0"));
   scope.Set("at_y", placed ? place.Items()[1] : Node::Of("0"));
   Bind(parameters, arguments, scope);
-  Blueprint blueprint =
-      MakeObject(scope.Expand(Filtered(document, [](auto& key) { return key != "params"; })), place);
+  Blueprint blueprint;
+  try {
+    blueprint =
+        MakeObject(scope.Expand(Filtered(document, [](auto& key) { return key != "params"; })), place);
+  } catch (const ContentError& failure) {
+    throw name.Within(failure);
+  }
   if (blueprint.name.empty()) blueprint.name = name.Text().substr(name.Text().rfind('/') + 1);
+  blueprint.madeBy.push_back(name);
   return blueprint;
 }
 

@@ -25,6 +25,8 @@ struct Blueprint {
   Vec3 position, angles, scale{1, 1, 1};
   std::vector<Piece> components;
   std::vector<Blueprint> children;
+  // The lines that led to it, the nearest first: a template's name where it was used, a scene's `extends`.
+  std::vector<Node> madeBy;
 };
 
 // Turns scene and template documents into blueprints. Throws a ContentError for broken content.

@@ -20,6 +20,8 @@ class Parser {
     return failed || !rest.empty() ? std::nullopt : std::optional(value);
   }
 
+  bool dividedByZero = false;
+
  private:
   double Either() {
     double value = Both();
@@ -75,13 +77,19 @@ class Parser {
       if (Take("*")) {
         value *= Term();
       } else if (Take("/")) {
-        value /= Term();
+        value /= Divisor();
       } else if (Take("%")) {
-        value = std::fmod(value, Term());
+        value = std::fmod(value, Divisor());
       } else {
         return value;
       }
     }
+  }
+
+  double Divisor() {
+    const double divisor = Term();
+    dividedByZero |= divisor == 0;
+    return divisor;
   }
 
   double Term() {
@@ -139,5 +147,11 @@ class Parser {
 }  // namespace
 
 std::optional<double> Evaluate(std::string_view text) { return Parser(text).Whole(); }
+
+bool DividesByZero(std::string_view text) {
+  Parser parser(text);
+  parser.Whole();
+  return parser.dividedByZero;
+}
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include <map>
 #include <numeric>
 #include <sstream>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -80,12 +81,18 @@ class NodeBuilder final : public YAML::EventHandler {
     Finish(std::move(data), anchor);
   }
 
+  // Content maps are mostly a handful of keys, which a look along the row beats; a long one, such as a
+  // settings file that has grown by hand, is checked through a set.
   static void PairUp(Node::Data& map) {
+    constexpr size_t FEW_KEYS = 16;
+    std::unordered_set<std::string_view> keys;
+    if (map.items.size() > 2 * FEW_KEYS) keys.reserve(map.items.size() / 2);
     for (size_t i = 0; i + 1 < map.items.size(); i += 2) {
       const std::string& key = map.items[i].Text();
-      if (std::ranges::find(map.entries, key, &Node::Entry::Name) != map.entries.end()) {
-        map.items[i].Fail(fmt::format("'{}' is given twice", key));
-      }
+      const bool twice = map.items.size() > 2 * FEW_KEYS
+                             ? !keys.insert(key).second
+                             : std::ranges::find(map.entries, key, &Node::Entry::Name) != map.entries.end();
+      if (twice) map.items[i].Fail(fmt::format("'{}' is given twice", key));
       map.needsExpanding |= key == "if" || key == "repeat" || key == "each";
       map.entries.push_back({map.items[i], map.items[i + 1]});
     }
@@ -190,6 +197,11 @@ const std::string& Node::Text() const {
 float Node::Number() const {
   const auto number = IsText() ? ParseNumber(data->text) : std::nullopt;
   if (!number) Fail(IsText() ? fmt::format("expected a number, not '{}'", data->text) : "expected a number");
+  // Far beyond any level, where a float no longer tells one unit from the next.
+  constexpr double LARGEST = 1'000'000;
+  if (std::abs(*number) > LARGEST) {
+    Fail(fmt::format("expected a number from -{0:.0f} to {0:.0f}, not '{1}'", LARGEST, data->text));
+  }
   return static_cast<float>(*number);
 }
 
@@ -240,6 +252,12 @@ void Node::AllowKeys(std::initializer_list<std::string_view> keys) const {
     if (std::ranges::find(keys, entry.Name()) != keys.end()) continue;
     entry.key.FailUnknown("key", entry.Name(), std::vector<std::string>(keys.begin(), keys.end()));
   }
+}
+
+ContentError Node::Within(const ContentError& failure) const {
+  const std::string_view message = failure.what();
+  if (!data || !data->file || message.starts_with(*data->file + ":")) return failure;
+  return ContentError(fmt::format("{}:{}: in '{}': {}", *data->file, data->line, data->text, message));
 }
 
 void Node::Fail(std::string_view problem) const {

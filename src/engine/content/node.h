@@ -57,6 +57,8 @@ class Node {
   void AllowKeys(std::initializer_list<std::string_view> keys) const;
 
   [[noreturn]] void Fail(std::string_view problem) const;
+  // The failure of what this line has used, told from this line, unless it is from this line's file already.
+  ContentError Within(const ContentError& failure) const;
   // Refuses `name` as an unknown `kind` of thing, and suggests the nearest known one.
   [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name,
                                 std::span<const std::string> known) const;

@@ -28,9 +28,17 @@ size_t BracketedLength(std::string_view text, char closing, const Node& where) {
   where.Fail(fmt::format("expected '{}'", closing));
 }
 
-std::string NumberText(double number, const Node& where) {
-  if (!std::isfinite(number)) where.Fail(fmt::format("'{}' divides by zero", where.Text()));
+// `worked` is the arithmetic with its values filled in.
+std::string NumberText(double number, std::string_view worked, const Node& where) {
+  if (!std::isfinite(number)) {
+    where.Fail(fmt::format("'{}' {}", where.Text(),
+                           DividesByZero(worked) ? "divides by zero" : "is too large, or no number at all"));
+  }
   return fmt::format("{:.9g}", number == 0 ? 0 : number);
+}
+
+bool IsName(std::string_view text) {
+  return text.size() > 1 && text[0] == '$' && NameLength(text.substr(1)) == text.size() - 1;
 }
 
 // A condition may also be a link, a text or a list, which counts as true unless it is empty.
@@ -69,12 +77,10 @@ const Node& Scope::Lookup(std::string_view name, const Node& where) const {
 
 Node Scope::ExpandText(const Node& node) const {
   const std::string_view text = node.Text();
-  if (text.size() > 1 && text[0] == '$' && NameLength(text.substr(1)) == text.size() - 1) {
-    return Lookup(text.substr(1), node);
-  }
+  if (IsName(text)) return Lookup(text.substr(1), node);
   std::string filled = Interpolate(text, node);
   const auto number = node.IsQuoted() ? std::nullopt : Evaluate(filled);
-  return node.WithText(number ? NumberText(*number, node) : std::move(filled));
+  return node.WithText(number ? NumberText(*number, filled, node) : std::move(filled));
 }
 
 std::string Scope::Interpolate(std::string_view text, const Node& where) const {
@@ -90,7 +96,7 @@ std::string Scope::Interpolate(std::string_view text, const Node& where) const {
       const std::string sum = Interpolate(text.substr(0, length), where);
       const auto number = Evaluate(sum);
       if (!number) where.Fail(fmt::format("expected arithmetic, not '{}'", sum));
-      result += NumberText(*number, where);
+      result += NumberText(*number, sum, where);
     } else {
       const bool braced = text.starts_with('{');
       length = braced ? BracketedLength(text, '}', where) : NameLength(text);
@@ -109,9 +115,14 @@ void Scope::ExpandItem(const Node& item, std::vector<Node>& out) const {
   const Node *repeat = item.Find("repeat"), *each = item.Find("each");
   if (!repeat && !each) return KeepIfWanted(item, out);
 
+  // A count that is written must be whole; one that is worked out is rounded down.
   const Node list = each ? Expand(*each) : Node();
-  const float count = each ? static_cast<float>(list.Items().size()) : Expand(*repeat).Number();
-  if (count < 0 || count > MOST_REPEATS) item.Fail(fmt::format("cannot be made {} times", count));
+  const Node times = each ? item : Expand(*repeat);
+  const bool written = !each && (!repeat->IsText() || !repeat->NeedsExpanding() || IsName(repeat->Text()));
+  const double count = each      ? static_cast<double>(list.Items().size())
+                       : written ? times.Integer()
+                                 : std::floor(times.Number());
+  if (count < 0 || count > MOST_REPEATS) times.Fail(fmt::format("cannot be made {} times", count));
   for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
     Scope inner(this);
     inner.Set("i", item.WithText(std::to_string(i)));

@@ -1,12 +1,15 @@
 #include "engine/storage/database.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/application.h"
+#include "engine/base/log.h"
+#include "engine/storage/save_folder_lock.h"
 #include "engine/storage/set_aside.h"
 
 namespace Engine {
@@ -39,11 +42,38 @@ void Install(Sqlite& shipped, const fs::path& save) {
   fs::rename(unfinished, save);
 }
 
+// The first column of every row, in order.
+std::vector<std::string> Texts(Sqlite& database, const std::string& sql,
+                               std::span<const SqlValue> parameters = {}) {
+  std::vector<std::string> texts;
+  database.Execute(sql, parameters, [&](const Sqlite::Row& row) { texts.push_back(row.Text(0)); });
+  return texts;
+}
+
 std::vector<std::string> TablesOf(Sqlite& database) {
-  std::vector<std::string> names;
-  database.Execute("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {},
-                   [&](const Sqlite::Row& row) { names.push_back(row.Text(0)); });
-  return names;
+  return Texts(database, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+}
+
+// Whether the save has every table, column and row of the shipped file, and was made for the same layout
+// (or before layouts were numbered). The tables are the shipped file's own, so their names may go into the
+// SQL.
+bool Fits(Sqlite& save, Sqlite& shipped) {
+  const auto version = [](Sqlite& database) { return Texts(database, "PRAGMA user_version").at(0); };
+  const std::string made = version(save);
+  if (made != "0" && made != version(shipped)) return false;
+  if (!std::ranges::includes(TablesOf(save), TablesOf(shipped))) return false;
+  for (const std::string& table : TablesOf(shipped)) {
+    const SqlValue name[] = {table};
+    const std::string columns = "SELECT name FROM pragma_table_info(?) ORDER BY name";
+    if (!std::ranges::includes(Texts(save, columns, name), Texts(shipped, columns, name))) return false;
+    const std::vector<std::string> key =
+        Texts(shipped, "SELECT 'quote(\"' || name || '\")' FROM pragma_table_info(?) WHERE pk > 0", name);
+    if (key.empty()) continue;
+    const std::string rows =
+        fmt::format("SELECT {} FROM \"{}\" ORDER BY 1", fmt::join(key, " || ',' || "), table);
+    if (!std::ranges::includes(Texts(save, rows), Texts(shipped, rows))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -64,11 +94,27 @@ Database::Database(const fs::path& shippedFile, const fs::path& save) {
     Notices().Post(memoryOnlyNotice);
   };
   try {
-    if (!save.empty()) OpenFile(shipped, save);
+    if (!save.empty() && !SaveFolderIsOurs()) {
+      // Each copy would write over what the other saved.
+      memoryOnlyNotice =
+          "The game is already running with your save, so what you play in this copy is lost when you quit.";
+      Notices().Post(memoryOnlyNotice);
+      if (fs::exists(save)) {
+        Sqlite file(save, Sqlite::Mode::ReadOnly);
+        sqlite3_busy_timeout(file.Handle(), BUSY_MILLISECONDS);
+        Copy(file, connection.emplace(":memory:"));
+      } else {
+        Copy(shipped, connection.emplace(":memory:"));
+      }
+    } else if (!save.empty()) {
+      OpenFile(shipped, save);
+    }
   } catch (const fs::filesystem_error& failure) {
-    giveUpOnFile(failure.code().message());
+    Log::Warning("The save cannot be used: {}", failure.what());
+    giveUpOnFile(ReasonFor(failure.code()));
   } catch (const SqlError& failure) {
-    giveUpOnFile(failure.what());
+    Log::Warning("The save cannot be used: {}", failure.what());
+    giveUpOnFile(failure.Reason());
   }
   if (!connection) Copy(shipped, connection.emplace(":memory:"));
 }
@@ -76,22 +122,23 @@ Database::Database(const fs::path& shippedFile, const fs::path& save) {
 void Database::OpenFile(Sqlite& shipped, const fs::path& save) {
   const auto open = [&] { sqlite3_busy_timeout(connection.emplace(save).Handle(), BUSY_MILLISECONDS); };
   if (fs::exists(save)) {
+    SetAsideStrayJournalOf(save);
     open();
-    if (IsSound(shipped, save)) return;
+    const bool sound = IsSound(save);
+    if (sound && Fits(*connection, shipped)) return;
     connection.reset();
-    Notices().Post(
-        fmt::format("Your save was damaged, so the game starts afresh. The old file is kept as {}.",
-                    SetAside(save).filename().string()));
+    Notices().Post(fmt::format("Your save {}, so the game starts afresh. The old file is kept as {}.",
+                               sound ? "does not fit this version of the game" : "was damaged",
+                               SetAside(save).filename().string()));
   }
   Install(shipped, save);
   open();
 }
 
-bool Database::IsSound(Sqlite& shipped, const fs::path& save) {
+bool Database::IsSound(const fs::path& save) {
   try {
     // To SQLite an empty file is a sound database, and a last page that is cut short ends in zeros.
-    return Scalar<std::string>({"PRAGMA integrity_check(1)"}) == "ok" &&
-           std::ranges::includes(TablesOf(*connection), TablesOf(shipped)) &&
+    return Scalar<std::string>({"PRAGMA integrity_check(1)"}) == "ok" && !TablesOf(*connection).empty() &&
            fs::file_size(save) >= Scalar<std::uintmax_t>({"SELECT page_count * page_size"
                                                           " FROM pragma_page_count, pragma_page_size"});
   } catch (const SqlError& failure) {
@@ -113,12 +160,20 @@ bool Database::Save(const std::function<void()>& writes) {
   try {
     connection->Transaction(writes);
   } catch (const SqlError& failure) {
+    Log::Warning("Saving failed: {}", failure.what());
     Notices().Post(fmt::format("Your progress could not be saved ({}). What was saved before is untouched.",
-                               failure.what()));
+                               failure.Reason()));
+    lastSaveFailed = true;
     return false;
   }
+  lastSaveFailed = false;
   if (!memoryOnlyNotice.empty()) Notices().Post(memoryOnlyNotice);
   return true;
+}
+
+Database::Keeping Database::State() const {
+  if (!memoryOnlyNotice.empty()) return Keeping::InMemory;
+  return lastSaveFailed ? Keeping::Failing : Keeping::OnDisk;
 }
 
 bool Database::Save(const Sql& write) {

@@ -77,13 +77,19 @@ class Database {
   bool Save(const std::function<void()>& writes);
   bool Save(const Sql& write);
 
+  // Where progress goes: to the file, nowhere past this run, or, since the last save failed, not yet
+  // anywhere.
+  enum class Keeping { OnDisk, InMemory, Failing };
+  Keeping State() const;
+
  private:
   void OpenFile(Sqlite& shipped, const std::filesystem::path& save);
-  bool IsSound(Sqlite& shipped, const std::filesystem::path& save);
+  bool IsSound(const std::filesystem::path& save);
   [[noreturn]] static void ThrowNoRow(const Sql& sql);
 
   std::optional<Sqlite> connection;
   std::string memoryOnlyNotice;  // Set when the file could not be used.
+  bool lastSaveFailed = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -14,6 +16,18 @@ class DatabaseAccess final : public Component {
 
  private:
   void OnWake() override { Handle(); }
+};
+
+// Tells on its own object's label where progress goes: to the file, nowhere past this run, or, after a failed
+// save, not yet anywhere.
+class SaveStateText final : public Component {
+ public:
+  static void Describe(Schema<SaveStateText>& schema);
+
+ private:
+  void OnEnable() override;
+
+  std::string onDisk, inMemory, failing;
 };
 
 }  // namespace Engine

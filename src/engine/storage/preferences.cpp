@@ -3,6 +3,7 @@
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/storage/save_folder_lock.h"
 #include "engine/storage/set_aside.h"
 
 namespace Engine {
@@ -11,6 +12,8 @@ Preferences::Preferences() {
   if (App().saveFolder.empty()) return;
   Scenes().Subscribe(Phase::FrameEnd, [this] { Save(); });
   const std::filesystem::path path = App().saveFolder / "preferences.db";
+  std::error_code unknown;
+  startedAfresh = !std::filesystem::exists(path, unknown) && SaveFolderIsOurs();
   try {
     try {
       Open(path);
@@ -18,25 +21,49 @@ Preferences::Preferences() {
       if (!failure.Damaged()) throw;
       file.reset();
       values.clear();
-      Notices().Post(
-          fmt::format("Your settings were damaged and have been reset. The old file is kept as {}.",
-                      SetAside(path).filename().string()));
+      startedAfresh = true;
+      Notices().Post(fmt::format(
+          "Your preferences were damaged, so they are back to their defaults; your progress is safe. The old "
+          "file is kept as {}.",
+          SetAside(path).filename().string()));
       Open(path);
     }
-  } catch (const std::runtime_error& failure) {
-    file.reset();
-    Notices().Post(fmt::format("Your settings cannot be saved: {}.", failure.what()));
+  } catch (const SqlError& failure) {
+    CannotSave(failure.what(), failure.Reason());
+  } catch (const std::filesystem::filesystem_error& failure) {
+    CannotSave(failure.what(), ReasonFor(failure.code()));
   }
 }
 
+void Preferences::CannotSave(std::string_view detail, const std::string& reason) {
+  file.reset();
+  Log::Warning("The preferences cannot be kept: {}", detail);
+  Notices().Post(fmt::format("Your preferences cannot be saved: {}.", reason));
+}
+
 void Preferences::Open(const std::string& path) {
+  if (!SaveFolderIsOurs()) {
+    // Another copy of the game writes them; this one reads them and keeps its changes to itself.
+    try {
+      Sqlite theirs(path, Sqlite::Mode::ReadOnly);
+      Read(theirs);
+    } catch (const SqlError&) {
+      values.clear();  // Theirs to set aside, if it is damaged.
+    }
+    return;
+  }
+  SetAsideStrayJournalOf(path);
   file.emplace(path);
   file->Execute("create table if not exists preferences (key text primary key, value)");
-  file->Execute("select key, value from preferences", {},
-                [&](const Sqlite::Row& row) { values[row.Text(0)] = row.Value(1); });
+  Read(*file);
   // Preferences change in mid-run, where waiting for the disk would cost a frame. The journal still covers a
   // kill.
   file->Execute("pragma synchronous = off");
+}
+
+void Preferences::Read(Sqlite& from) {
+  from.Execute("select key, value from preferences", {},
+               [&](const Sqlite::Row& row) { values[row.Text(0)] = row.Value(1); });
 }
 
 template <class T>
@@ -85,8 +112,10 @@ void Preferences::Save() {
     });
     failing = false;
   } catch (const SqlError& failure) {
-    if (!std::exchange(failing, true))
-      Notices().Post(fmt::format("Your settings cannot be saved: {}.", failure.what()));
+    if (!std::exchange(failing, true)) {
+      Log::Warning("Saving the preferences failed: {}", failure.what());
+      Notices().Post(fmt::format("Your preferences cannot be saved: {}.", failure.Reason()));
+    }
   }
 }
 

@@ -27,16 +27,21 @@ class Preferences {
   void Delete(std::string_view key);
   void DeleteAll();
   void Save();
+  // Whether, at the start of this run, the file was missing, or damaged and set aside, so that all began from
+  // nothing.
+  bool StartedAfresh() const { return startedAfresh; }
 
  private:
   void Open(const std::string& path);
+  void Read(Sqlite& from);
+  void CannotSave(std::string_view detail, const std::string& reason);
   void Set(std::string_view key, SqlValue value);
   template <class T>
   const T* Find(std::string_view key) const;
 
   std::optional<Sqlite> file;
   std::map<std::string, SqlValue, std::less<>> values;
-  bool changed = false, failing = false;
+  bool changed = false, failing = false, startedAfresh = false;
 };
 
 inline Preferences& Prefs() { return Use<Preferences>(); }

@@ -22,6 +22,52 @@ struct Binder {
 
 bool SqlError::Damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
+std::string SqlError::Reason() const {
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "the file may not be written";
+    case SQLITE_CANTOPEN:
+      return "the file cannot be opened";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "another program is using the file";
+    case SQLITE_IOERR:
+      return "the disk would not read or write it";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "the file is damaged";
+    default:
+      return "the file could not be used";
+  }
+}
+
+std::string ReasonFor(const std::error_code& failure) {
+  using enum std::errc;
+  const std::errc kind{failure.value()};
+  if (failure.category() != std::generic_category() && failure.category() != std::system_category()) {
+    return "the folder could not be used";
+  }
+  switch (kind) {
+    case no_space_on_device:
+      return "the disk is full";
+    case permission_denied:
+    case operation_not_permitted:
+    case read_only_file_system:
+      return "the folder may not be written";
+    case not_a_directory:
+    case file_exists:
+      return "a file stands where the folder should be";
+    case no_such_file_or_directory:
+      return "the folder is missing";
+    default:
+      return "the folder could not be used";
+  }
+}
+
 int Sqlite::Row::Columns() const { return sqlite3_column_count(statement); }
 std::string_view Sqlite::Row::Name(int column) const { return sqlite3_column_name(statement, column); }
 int64_t Sqlite::Row::Integer(int column) const { return sqlite3_column_int64(statement, column); }
@@ -48,9 +94,11 @@ SqlValue Sqlite::Row::Value(int column) const {
 void Sqlite::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 void Sqlite::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Sqlite::Sqlite(const std::string& path) {
+Sqlite::Sqlite(const std::string& path, Mode mode) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(path.c_str(), &opened);
+  const int flags =
+      mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
   connection.reset(opened);
   Check(result);
 }

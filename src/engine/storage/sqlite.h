@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 struct sqlite3;
@@ -20,10 +21,15 @@ class SqlError : public std::runtime_error {
   SqlError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
   // The file is not a sound database, as opposed to one that cannot be reached or written.
   bool Damaged() const;
+  // What went wrong, in words for the player; what() has SQLite's own.
+  std::string Reason() const;
 
  private:
   int code;
 };
+
+// What went wrong with a file or folder, in words for the player.
+std::string ReasonFor(const std::error_code& failure);
 
 using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
 
@@ -45,8 +51,10 @@ class Sqlite {
     sqlite3_stmt* statement;
   };
 
-  // Makes the file if it is missing. ":memory:" is a database without one.
-  explicit Sqlite(const std::string& path);
+  enum class Mode { ReadWrite, ReadOnly };
+
+  // Makes the file if it is missing and may be written. ":memory:" is a database without one.
+  explicit Sqlite(const std::string& path, Mode mode = Mode::ReadWrite);
 
   // Runs one statement with its `?` parameters bound.
   void Execute(std::string_view sql, std::span<const SqlValue> parameters = {},
