@@ -173,8 +173,16 @@ TEST_F(SummaryTest, TheMessageGoesFromFirstWinThroughRetriesToReplays) {
     AwaitSummary();
     EXPECT_THAT(Texts("Bubble"), ElementsAre(run.message));
     EXPECT_EQ(Shown("Buttons/Replay"), run.offersReplay);
+    EXPECT_TRUE(Shown("Buttons/Next") && Shown("Play On"));
   }
   EXPECT_EQ(TextOf("Total Score"), "12,345");
+
+  Tap("Next");
+  EXPECT_TRUE(Shown("Sign-off"));
+  EXPECT_FALSE(Shown("Generic Messages"));
+  RunSeconds(0.3f);
+  EXPECT_FALSE(Shown("Buttons/Next"));
+  EXPECT_TRUE(Shown("Play On"));
 }
 
 TEST_F(SummaryTest, EveryLevelHasAPageAndOneWithoutStillGetsTheRest) {
@@ -206,7 +214,7 @@ TEST_F(SummaryTest, AMinigamePlayedAgainHasNoGoldToMiss) {
   Sql("UPDATE levels SET gold_finishes = 0");
   AwaitSummary();
   EXPECT_THAT(Texts("Bubble"), ElementsAre(HasSubstr("one brick at a time")));
-  EXPECT_FALSE(Shown("Card/Gold"));
+  EXPECT_TRUE(Shown("Gold/vhs/0") && Shown("Gold/cassette/0") && Shown("Gold/cartridge/0")) << "none of none";
 }
 
 TEST_F(SummaryTest, AfterABossTheVillainLaughsAndNextLeadsOn) {
