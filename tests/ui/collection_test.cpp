@@ -53,7 +53,7 @@ class ScreensTest : public LevelTest {
   std::vector<std::string> Texts(std::string_view path) {
     std::vector<std::string> texts;
     for (const auto& label : Object(path).GetAllInChildren<Engine::Text>()) {
-      if (label->Object().ActiveInHierarchy()) texts.push_back(label->text);
+      if (label->Object().ActiveInHierarchy() && !label->text.empty()) texts.push_back(label->text);
     }
     return texts;
   }

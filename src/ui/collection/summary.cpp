@@ -53,13 +53,15 @@ void MessagePage::Show(const Models::Level& level) {
   Set(level, true);
 }
 
-void MessagePage::Set(const Models::Level& level, bool state) { MessageFor(level)->SetActive(state); }
+// A replay's message is the generic one, which shows whenever it has a text.
+void MessagePage::Set(const Models::Level& level, bool state) {
+  if (!level.Replaying()) MessageFor(level)->SetActive(state);
+}
 
 // A minigame counts as retried though it has no gold to miss, and so hears its first message again.
 Engine::Ref<Engine::SceneObject> MessagePage::MessageFor(const Models::Level& level) const {
-  const bool again = level.Replaying() || level.Retrying();
-  if (level.SolidGold()) return again && retryGold ? retryGold : initialGold;
-  return again && retry ? retry : initial;
+  if (level.SolidGold()) return level.Retrying() && retryGold ? retryGold : initialGold;
+  return level.Retrying() && retry ? retry : initial;
 }
 
 // The level's bests include the run by now, so a run that equals one has set it. A minigame's best time is
