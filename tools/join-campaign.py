@@ -10,7 +10,7 @@ from pathlib import Path
 RUNS = Path(__file__).resolve().parent.parent / "tests" / "runs"
 FIRST_YEAR, LAST_YEAR, LEVELS_PER_YEAR, LAST_LEVEL = 1980, 1984, 9, 44
 BOSS_PLACE = 8
-# Leaving a restored year's minigame this way must not bring its ending back.
+# Leaving a restored year's minigame this way brings its gold ending back once, and the minigame after it.
 LEFT_BY_THE_MENU = 18
 
 # Long enough for a page to finish arriving.
@@ -74,6 +74,13 @@ def way_on(level):
     year, place = year_and_place(level)
     yield SETTLE
     if level == LEFT_BY_THE_MENU:
+        yield "tap Menu"
+        yield f"\n# {year}'s gold ending once more, and its minigame again."
+        yield "until scene end_of_world"
+        yield "until shown Restored"
+        yield AFTER_THE_YEAR[year]
+        yield from recorded_run(level)
+        yield SETTLE
         yield f"tap Menu\n{SUMMARY}\ntap Play On"
         return
     yield "tap Next"

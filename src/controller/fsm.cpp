@@ -17,28 +17,35 @@ class RaisedFlag {
 }  // namespace
 
 void KzFsm::SetRequestedState(StateId state) {
-  m_oRequestedState = state;
-  if (!m_bIsInUpdate && !m_bIsSwitching) SwitchState();
+  _SetRequestedState(state);
+  if (!m_bIsInUpdate && !m_bIsSwitching) _SwitchState();
 }
 
 void KzFsm::UpdateFsm(float dt) {
   const RaisedFlag updating(m_bIsInUpdate);
   m_fDeltaTime = dt;
   m_fCurrentTime += dt;
-  SwitchState();
-  Send(KzFsmStateEvent::eUpdate);
-  SwitchState();
+  _SwitchState();
+  if (m_oCurrentState != mc_noState) _UpdateState();
+  _SwitchState();
 }
 
-void KzFsm::SwitchState() {
+void KzFsm::_SwitchState() {
   if (!IsNewStateRequested()) return;
   const RaisedFlag switching(m_bIsSwitching);
-  Send(KzFsmStateEvent::eLeave);
+  _Leave();
   m_fCurrentTime = 0;
+  _Enter();
+  m_oRequestedState = mc_noState;
+}
+
+void KzFsm::_Leave() { Send(KzFsmStateEvent::eLeave); }
+
+// The request is read only now, so that one made while leaving replaces the switch's target.
+void KzFsm::_Enter() {
   m_oPreviousState = m_oCurrentState;
   m_oCurrentState = m_oRequestedState;
   Send(KzFsmStateEvent::eEnter);
-  m_oRequestedState = mc_noState;
 }
 
 void KzFsm::Send(KzFsmStateEvent event) {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-enum class KzFsmStateEvent { eEnter, eUpdate, eLeave };
+// `_eMax` is the count of events, and is never sent.
+enum class KzFsmStateEvent { eEnter, eUpdate, eLeave, _eMax };
 
 // A state machine with one pending request, which waits while a handler runs so that switches never nest.
 class KzFsm {
@@ -31,7 +32,13 @@ class KzFsm {
  private:
   virtual void OnStateUpdate(KzFsmStateEvent event, StateId state) = 0;
 
-  void SwitchState();
+  // Records a request that waits for the next switch, even when the machine is idle.
+  void _SetRequestedState(StateId state) { m_oRequestedState = state; }
+  // Sends the update of the current state, with none of the switch's tests.
+  void _UpdateState() { OnStateUpdate(KzFsmStateEvent::eUpdate, m_oCurrentState); }
+  void _SwitchState();
+  void _Leave();
+  void _Enter();
   void Send(KzFsmStateEvent event);
 
   StateId m_oCurrentState = mc_noState;

@@ -97,9 +97,6 @@ void LevelCompleter::GotoDiscography() {
 template <int SHORT_YEAR>
 void LevelCompleter::ShowWorldEnd() {
   if (Engine::Prefs().GetInt(Prefs::SeenEndOfWorld(SHORT_YEAR)) == 1) return ShowInventory();
-  // With all the gold this is the winning ending already, which the next way out must not play again.
-  const std::string year = std::to_string(CENTURY + SHORT_YEAR);
-  if (CompletedYear(year)) Engine::Prefs().SetInt(Prefs::SeenWinning(year), 1);
   ShowEndOfWorld(SHORT_YEAR);
 }
 

@@ -63,6 +63,8 @@ struct Level : Base {
     November,
     December,
   };
+  // The `status` column holds text, not these.
+  enum class Statuses { Locked, Unlocked, Played, Completed };
 
   static void Describe(Engine::Columns<Level>& columns);
 

@@ -159,8 +159,6 @@ class Player final : public SimplePlayer {
   // Unlike the base's, these two also start and end the flashing.
   void MakeInvincible();
   void MakeVincible(bool forced);
-  // Makes him vincible unless something still protects him.
-  void ReleaseInvincibility();
   // A grace period, which replaces any earlier one.
   void MakeVincibleAfter(float seconds);
   void Flash();
@@ -317,7 +315,6 @@ class Player final : public SimplePlayer {
   float minSpeed = 0, maxSpeed = 0;
 
   Engine::RoutineHandle spawning, grace, currentPowerUp;
-  bool powerUpProtects = false;
   bool continued = false;
   float lastLifeLost = 0, lastPopped = 0;
   Engine::Vec3 camPosition;

@@ -62,8 +62,14 @@ void PlayerBullet::OnWake() {
 
 void PlayerBullet::Ready(Directions way) {
   direction = way;
-  Object().Move(way == NW ? Engine::Vec2(LEFT_THROW_OFFSET, offset.y) : offset);
-  Object().Rotate(way == NW ? -THROW_ANGLE : THROW_ANGLE);
+  if (way == NE) initialRotation = THROW_ANGLE;
+  // A leftward throw moves the start of every later one too.
+  if (way == NW) {
+    offset.x = LEFT_THROW_OFFSET;
+    initialRotation = -THROW_ANGLE;
+  }
+  Object().Move(offset);
+  Object().Rotate(initialRotation);
   SetNotWaiting();
   if (anim) anim->SetTrigger("Shoot");
   Show();

@@ -43,6 +43,7 @@ class PlayerBullet final : public Base {
   Engine::Vec2 offset;
 
   Directions direction = Directions::NE;
+  float initialRotation = 45;  // Degrees.
   float ttl = FLIGHT_TIME;
   bool showing = false;
   Engine::Ref<Engine::Collider> collider;

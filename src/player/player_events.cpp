@@ -27,7 +27,7 @@ void PlayerEvents::OnUpdate() {
 void PlayerEvents::OnTouchGround() {
   player->controller->m_basic.m_gravity = Player::GRAVITY;
   if (player->IsDiveBombing()) {
-    player->ReleaseInvincibility();
+    player->MakeVincible(false);
     player->EndDiveBomb();
   }
   player->diveBombStreak = false;

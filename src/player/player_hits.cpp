@@ -19,7 +19,7 @@ namespace {
 
 using Body = KzCharacterController::State;
 
-// Hits this close together are one hit.
+// A hit this soon after the last lost life, or after he starts, is fatal.
 constexpr float HIT_GUARD = 0.3f;
 constexpr float LOST_LIFE_GRACE = 1.5f;
 constexpr float POP_GRACE = 2.5f;
@@ -45,7 +45,7 @@ void RecordFailure(const Player& player) {
 }  // namespace
 
 void Player::Kill(bool /*canContinue*/, bool overrideInvincibility) {
-  if (levelComplete || killing) return;
+  if (levelComplete) return;
 
   if (overrideInvincibility) {
     MakeVincible(true);
@@ -57,30 +57,34 @@ void Player::Kill(bool /*canContinue*/, bool overrideInvincibility) {
     Unshield();
     disableInput = false;
     return;
-  } else if (invincible || Now() <= lastLifeLost + HIT_GUARD) {
+  } else if (invincible) {
     diveBombStreak = false;
     return;
-  } else if (lives = std::max(lives - 1, 0); lives > 0) {
-    SimplePlayer::MakeInvincible();
-    lastLifeLost = Now();
-    Engine::ShakeCamera(Engine::Shake::Kill);
-    Engine::Audio().Play("Death");
-    PlayEffect("Hurt");
-    MakeVincibleAfter(LOST_LIFE_GRACE);
-    return;
+  } else if (Now() > lastLifeLost + HIT_GUARD) {
+    // Never below none, which the lives counter would show.
+    lives = std::max(lives - 1, 0);
+    if (lives > 0) {
+      SimplePlayer::MakeInvincible();
+      lastLifeLost = Now();
+      Engine::ShakeCamera(Engine::Shake::Kill);
+      Engine::Audio().Play("Death");
+      PlayEffect("Hurt");
+      MakeVincibleAfter(LOST_LIFE_GRACE);
+      return;
+    }
   }
 
+  if (!invincible && invulnerabilityTimer <= 0 && !killing) {
+    killing = true;
+    if (camera) camPosition = camera->Object().LocalPosition();
+    PreKill();
+    Run(replayOnDeath ? WaitToRestart(DEATH_BEAT) : WaitForReposition(DEATH_BEAT));
+  }
   diveBombStreak = false;
-  if (invulnerabilityTimer > 0) return;
-  killing = true;
-  if (camera) camPosition = camera->Object().LocalPosition();
-  PreKill();
-  Run(replayOnDeath ? WaitToRestart(DEATH_BEAT) : WaitForReposition(DEATH_BEAT));
 }
 
 void Player::MakeInvincible() {
   SimplePlayer::MakeInvincible();
-  powerUpProtects = currentPowerUp.Running();
   Flash();
 }
 
@@ -88,11 +92,6 @@ void Player::MakeVincible(bool forced) {
   Unflash();
   if (continued && !forced) return;
   SimplePlayer::MakeVincible();
-  powerUpProtects = false;
-}
-
-void Player::ReleaseInvincibility() {
-  if (!shielded && !killing && !powerUpProtects && !grace.Running()) MakeVincible(true);
 }
 
 void Player::MakeVincibleAfter(float seconds) {
@@ -105,8 +104,8 @@ Engine::Routine Player::Grace(float seconds) {
   co_await Engine::Seconds(seconds);
   grace = {};
   continued = false;
+  MakeVincible(true);
   shielded = false;
-  ReleaseInvincibility();
 }
 
 void Player::Flash() {

@@ -28,6 +28,7 @@ void Player::StartPowerUp(float duration, bool vincibility) {
 
 Engine::Routine Player::EndPowerUp(float duration) {
   if (duration > 0) co_await Engine::Seconds(duration);
+  Engine::Audio().Play("Power Up", BACKWARDS);
   ReallyEndPowerUp(false);
 }
 
@@ -39,12 +40,13 @@ void Player::ReallyEndPowerUp(bool vincibility) {
     return;
   }
 
-  poweredUp = killOnTouch = powerUpProtects = magnetic_cassette = magnetic_vhs = false;
+  poweredUp = killOnTouch = magnetic_cassette = magnetic_vhs = false;
   Normal();
-  if (vincibility && !grace.Running()) MakeVincible(false);
-  ReleaseInvincibility();
+  // The invincibility of a timed power-up outlasts it: only its flashing stops.
+  if (vincibility) MakeVincible(false);
   Unflash();
   Engine::Audio().Play("Power Up", BACKWARDS);
+  if (!Game().hideHud) Engine::Screens().Hide(Elements::POWER_UP);
 }
 
 void Player::Turbo() {

@@ -118,6 +118,14 @@ TEST_F(LevelEndTest, AYearsCutScenePlaysFirstAndItsGoldEndingOnce) {
   EXPECT_EQ(press(false), Scenes::MAIN_MENU);
   EXPECT_EQ(press(true), Scenes::END_OF_WORLD);
   EXPECT_EQ(press(true), Scenes::MAIN_MENU);
+
+  // All the gold at the first press: the cut-scene, and the gold ending still to come once.
+  for (const auto& key : {Prefs::SeenEndOfWorld(80), Prefs::SeenWinning("1980")}) Engine::Prefs().Delete(key);
+  EXPECT_EQ(press(true), Scenes::END_OF_WORLD);
+  EXPECT_FALSE(Engine::Prefs().Has(Prefs::SeenWinning("1980")));
+  Engine::Prefs().SetInt(Prefs::SeenEndOfWorld(80), 1);
+  EXPECT_EQ(press(true), Scenes::END_OF_WORLD);
+  EXPECT_EQ(press(true), Scenes::MAIN_MENU);
 }
 
 TEST_F(LevelEndTest, AMinigameLeadsToTheNextYearOnlyTheFirstTime) {

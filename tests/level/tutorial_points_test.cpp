@@ -35,26 +35,38 @@ TEST_F(TutorialTest, TheSlideLessonBringsTheButtonHoldsItForThreeSecondsAndIsNev
   RunTo(1000);
 }
 
-TEST_F(TutorialTest, EveryLessonEndsWithTheButtonThatItFlashes) {
-  for (const auto& [ability, slide] : std::vector<std::pair<std::string, bool>>{{"Jump", false},
-                                                                                {"DoubleJump", false},
-                                                                                {"SlideKill", true},
-                                                                                {"JumpOnHead", false},
-                                                                                {"Backflip", true},
-                                                                                {"DiveBomb", false},
-                                                                                {"KickSwitch", true},
-                                                                                {"SledgeHammer", false},
-                                                                                {"KindWinder", true}}) {
-    SCOPED_TRACE(ability);
-    Enter(fmt::format("[{{use: ability-point, at: [600, 0], ability: {}}}]", ability), {.number = 21});
+// The jump lesson flashes nothing, and the rewind's flashes the slide button while only a jump ends the stop.
+TEST_F(TutorialTest, EveryLessonEndsWithItsButton) {
+  struct Lesson {
+    const char* ability;
+    const char* flashes;
+    bool slide, onlyJumpEndsIt;
+  };
+  for (const Lesson& lesson : {Lesson{"Jump", "", false, true},
+                               {"DoubleJump", "JumpButton", false, false},
+                               {"SlideKill", "SlideButton", true, false},
+                               {"JumpOnHead", "JumpButton", false, false},
+                               {"Backflip", "SlideButton", true, false},
+                               {"DiveBomb", "JumpButton", false, false},
+                               {"KickSwitch", "SlideButton", true, false},
+                               {"SledgeHammer", "JumpButton", false, true},
+                               {"KindWinder", "SlideButton", false, true}}) {
+    SCOPED_TRACE(lesson.ability);
+    Enter(fmt::format("[{{use: ability-point, at: [600, 0], ability: {}}}]", lesson.ability), {.number = 21});
     for (const auto& known : Models::ABILITIES) Engine::Prefs().Delete(known.firstUseKey);
     Engine::Prefs().Delete(Prefs::DID_SLIDE_KILL);
     Engine::Scenes().LoadSceneNow(Engine::Scenes().SceneName());
     AwaitSpawn();
     ASSERT_TRUE(RunUntil(Halted, 2));
     RunSeconds(3.2f);
-    EXPECT_TRUE(Flashing(slide ? "SlideButton" : "JumpButton"));
-    slide ? Slide() : Jump();
+    for (const std::string button : {"JumpButton", "SlideButton"})
+      EXPECT_EQ(Flashing(button), button == lesson.flashes) << button;
+    if (lesson.onlyJumpEndsIt) {
+      Slide();
+      RunFrames(3);
+      EXPECT_TRUE(Halted()) << "a slide does not end this stop";
+    }
+    lesson.slide ? Slide() : Jump();
     RunTo(1200);
   }
   EXPECT_EQ(Engine::Prefs().GetInt("didJump"), 1);

@@ -39,14 +39,15 @@ TEST_F(RunnerHits, EachLifeBuysAGracePeriodAndTheLastEndsTheRun) {
   EXPECT_EQ(Vantor::Game().deathCount, 1);
 }
 
-TEST_F(RunnerHits, AHitInsideTheGuardIsIgnored) {
+// Within 0.3 s of the last lost life, or of his start, a hit that nothing stops costs no life but kills him.
+TEST_F(RunnerHits, AHitRightAfterTheLastIsFatalWithoutCountingALife) {
   Start();
   Hit();
   runner->MakeVincible(true);
   RunSeconds(0.2f);
   Hit();
   EXPECT_EQ(runner->lives, 2);
-  EXPECT_FALSE(runner->killing);
+  EXPECT_TRUE(runner->killing);
 }
 
 TEST_F(RunnerHits, TheManagersKillGoesThroughHisLives) {
@@ -111,8 +112,15 @@ TEST_F(RunnerHits, TimedPowerUpsActAndEndWithoutATrace) {
     Take(powerUp.name);
     RunSeconds(powerUp.seconds - 0.2f);
     EXPECT_TRUE(powerUp.acting(*runner));
+    const int endSounds = heard.Count("Power Up");
     RunSeconds(0.4f);
-    EXPECT_FALSE(powerUp.acting(*runner) || runner->Invincible() || runner->killOnTouch || runner->poweredUp);
+    EXPECT_FALSE(powerUp.acting(*runner) || runner->killOnTouch || runner->poweredUp);
+    // Only the flashing of the invincible ones stops.
+    EXPECT_EQ(runner->Invincible(), std::string_view(powerUp.name) != "hoverboard" &&
+                                        std::string_view(powerUp.name) != "skateboard" &&
+                                        !std::string_view(powerUp.name).ends_with("magnet"));
+    EXPECT_EQ(heard.Count("Power Up") - endSounds, 2)
+        << "played backwards at the timer's end, and again by the end";
     EXPECT_EQ(The<Engine::SpriteRenderer>("Torso").color, Engine::WHITE);
   }
 }
@@ -147,15 +155,19 @@ TEST_F(RunnerHits, AShieldOutlastsAPowerUpAndPopsOnce) {
   EXPECT_EQ(runner->lives, 2);
 }
 
-TEST_F(RunnerHits, APopNeitherEndsNorProlongsAPowerUp) {
+// The power-up runs to its end, but the grace after the pop ends every invincibility, the turbo's too.
+TEST_F(RunnerHits, APopNeitherEndsNorProlongsAPowerUpAndItsGraceEndsTheTurbosInvincibility) {
   Start();
   Take("shield");
   Take("turbo");
   Hit();
-  RunSeconds(5);
-  EXPECT_TRUE(runner->killOnTouch && runner->Invincible());
+  RunSeconds(2.4f);
+  EXPECT_TRUE(runner->Invincible());
+  RunSeconds(2.6f);
+  EXPECT_TRUE(runner->killOnTouch && runner->poweredUp);
+  EXPECT_FALSE(runner->Invincible());
   RunSeconds(5.2f);
-  EXPECT_FALSE(runner->killOnTouch || runner->Invincible());
+  EXPECT_FALSE(runner->killOnTouch || runner->poweredUp);
 }
 
 TEST_F(RunnerHits, AnOldGracePeriodLeavesANewShieldAlone) {

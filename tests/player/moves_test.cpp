@@ -347,14 +347,16 @@ class RunnerShot : public RunnerTest {
   }
 };
 
-TEST_F(RunnerShot, ALeftwardThrowDoesNotMoveLaterOnes) {
+TEST_F(RunnerShot, ALeftwardThrowMovesTheStartOfLaterOnes) {
   Start("- {use: shot, at: [200, 60]}");
+  EXPECT_GT(Throw(), 100);
+  RunSeconds(3.5f);
   runner->MoveLeft();
   RunSeconds(0.3f);
   EXPECT_LT(Throw(), -100);
   runner->MoveRight();
   RunSeconds(3.5f);
-  EXPECT_GT(Throw(), 100);
+  EXPECT_NEAR(Throw(), -120, 30);
 }
 
 TEST_F(RunnerShot, BouncesBetweenRoofAndFloor) {

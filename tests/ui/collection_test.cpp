@@ -53,7 +53,7 @@ class ScreensTest : public LevelTest {
   std::vector<std::string> Texts(std::string_view path) {
     std::vector<std::string> texts;
     for (const auto& label : Object(path).GetAllInChildren<Engine::Text>()) {
-      if (label->Object().ActiveInHierarchy()) texts.push_back(label->text);
+      if (label->Object().ActiveInHierarchy() && !label->text.empty()) texts.push_back(label->text);
     }
     return texts;
   }
@@ -180,8 +180,16 @@ TEST_F(SummaryTest, TheMessageGoesFromFirstWinThroughRetriesToReplays) {
     AwaitSummary();
     EXPECT_THAT(Texts("Bubble"), ElementsAre(run.message));
     EXPECT_EQ(Shown("Buttons/Replay"), run.offersReplay);
+    EXPECT_TRUE(Shown("Buttons/Next") && Shown("Play On"));
   }
   EXPECT_EQ(TextOf("Total Score"), "12,345");
+
+  Tap("Next");
+  EXPECT_TRUE(Shown("Sign-off"));
+  EXPECT_FALSE(Shown("Generic Messages"));
+  RunSeconds(0.3f);
+  EXPECT_FALSE(Shown("Buttons/Next"));
+  EXPECT_TRUE(Shown("Play On"));
 }
 
 TEST_F(SummaryTest, EveryLevelHasAPageAndOneWithoutStillGetsTheRest) {
@@ -213,7 +221,7 @@ TEST_F(SummaryTest, AMinigamePlayedAgainHasNoGoldToMiss) {
   Sql("UPDATE levels SET gold_finishes = 0");
   AwaitSummary();
   EXPECT_THAT(Texts("Bubble"), ElementsAre(HasSubstr("one brick at a time")));
-  EXPECT_FALSE(Shown("Card/Gold"));
+  EXPECT_TRUE(Shown("Gold/vhs/0") && Shown("Gold/cassette/0") && Shown("Gold/cartridge/0")) << "none of none";
 }
 
 TEST_F(SummaryTest, AfterABossTheVillainLaughsAndNextLeadsOn) {

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/ui/touches.h"
-#include "models/year.h"
+#include "models/level.h"
 #include "player/player.h"
 
 namespace Playtest {
@@ -17,9 +17,10 @@ std::string ReachableButtons() {
   return "[" + names + "]";
 }
 
+// Years all of whose levels are solid gold.
 auto GoldYears() {
   return std::ranges::count_if(Models::YEARS,
-                               [](auto year) { return Models::Year::HasSolidGoldFor(std::string(year)); });
+                               [](auto year) { return Models::Level::SolidGold(std::string(year)); });
 }
 
 }  // namespace

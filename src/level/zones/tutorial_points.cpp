@@ -154,7 +154,8 @@ class AbilityPoint final : public TutorialPoint {
     }
     if (ability == Ability::DoubleJump) player->jumpedInAir = false;
     if (Taught().anyButton) player->tutorialMode = false;
-    Run((this->*Taught().prompt)(LESSON_SECONDS));
+    if (Taught().prompt) Run((this->*Taught().prompt)(LESSON_SECONDS));
+    // The jump lesson has no prompt, and without this it would keep him stopped and deaf for good.
     Run(AcceptInputIn(LESSON_SECONDS));
 
     Game().AbilityPanel();
@@ -166,7 +167,7 @@ class AbilityPoint final : public TutorialPoint {
   Engine::Routine FlashSlide() { return FlashSlideIn(LESSON_SECONDS); }
   Engine::Routine FlashJumpIn(float seconds) { return Prompt(seconds, ButtonType::Jump, false); }
   Engine::Routine FlashSlideIn(float seconds) { return Prompt(seconds, ButtonType::Slide, true); }
-  // The press only sets him running.
+  // Flashes the slide button, though in the tutorial's stop only a jump sets him going.
   Engine::Routine FlashSlideInButStart(float seconds) { return Prompt(seconds, ButtonType::Slide, false); }
 
   Engine::Routine AcceptInputIn(float seconds) {
@@ -183,7 +184,7 @@ class AbilityPoint final : public TutorialPoint {
 
   // In the order of Ability.
   static constexpr std::array<Lesson, 10> LESSONS{{
-      {Prefs::DID_JUMP, &AbilityPoint::FlashJumpIn, false},
+      {Prefs::DID_JUMP, nullptr, false},
       {Prefs::DID_SLIDE, &AbilityPoint::FlashSlideIn, false},
       {Prefs::DID_DOUBLE_JUMP, &AbilityPoint::FlashJumpIn, true},
       {Prefs::DID_SLIDE_KILL, &AbilityPoint::FlashSlideIn, false},
@@ -192,7 +193,7 @@ class AbilityPoint final : public TutorialPoint {
       {Prefs::DID_DIVEBOMB, &AbilityPoint::FlashJumpIn, true},
       {Prefs::DID_KICK_SWITCH, &AbilityPoint::FlashSlideIn, false},
       {Prefs::DID_SLEDGE_HAMMER, &AbilityPoint::FlashJumpIn, false},
-      {Prefs::DID_KIND_WINDER, &AbilityPoint::FlashSlideInButStart, true},
+      {Prefs::DID_KIND_WINDER, &AbilityPoint::FlashSlideInButStart, false},
   }};
 
   const Lesson& Taught() const { return LESSONS[static_cast<size_t>(ability)]; }

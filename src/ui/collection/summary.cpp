@@ -53,13 +53,15 @@ void MessagePage::Show(const Models::Level& level) {
   Set(level, true);
 }
 
-void MessagePage::Set(const Models::Level& level, bool state) { MessageFor(level)->SetActive(state); }
+// A replay's message is the generic one, which shows whenever it has a text.
+void MessagePage::Set(const Models::Level& level, bool state) {
+  if (!level.Replaying()) MessageFor(level)->SetActive(state);
+}
 
 // A minigame counts as retried though it has no gold to miss, and so hears its first message again.
 Engine::Ref<Engine::SceneObject> MessagePage::MessageFor(const Models::Level& level) const {
-  const bool again = level.Replaying() || level.Retrying();
-  if (level.SolidGold()) return again && retryGold ? retryGold : initialGold;
-  return again && retry ? retry : initial;
+  if (level.SolidGold()) return level.Retrying() && retryGold ? retryGold : initialGold;
+  return level.Retrying() && retry ? retry : initial;
 }
 
 // The level's bests include the run by now, so a run that equals one has set it. A minigame's best time is
@@ -126,7 +128,6 @@ void LevelEndSummary::SetTotals(int vhs, int cassette, int cartridge) {
 }
 
 void LevelEndSummary::SetGold() {
-  goldObject->SetActive(level.gold_total > 0);
   for (const auto& [format, count] : {std::pair{"cassette", level.gold_cassettes_collected},
                                       {"vhs", level.gold_vhs_tapes_collected},
                                       {"cartridge", level.gold_cartridges_collected}}) {
@@ -144,13 +145,12 @@ void LevelEndSummary::SetMessage() {
   messagePage->Show(level);
 }
 
-// After a boss the villain has the last laugh, and the next button stays for the player to move on with.
+// After a boss the villain has the last laugh.
 void LevelEndSummary::ShowButtons() {
   if (level.BossScene()) {
     Engine::Audio().Play("Laugh");
     return;
   }
-  nextButton->SetActive(false);
   playButton->SetActive(true);
   replayButton->SetActive(!level.SolidGold());
 }
@@ -159,13 +159,18 @@ void LevelEndSummary::Replay() const { Engine::Screens().SendEvent(Events::GotoS
 
 void LevelEndSummary::Next() {
   HideMessage();
-  Run(OfferPlay());
+  Run(HideIn(nextButton, BUTTON_SWAP_DELAY));
+  Run(ShowIn(playButton, BUTTON_SWAP_DELAY));
 }
 
-Engine::Routine LevelEndSummary::OfferPlay() {
-  co_await Engine::Seconds(BUTTON_SWAP_DELAY);
-  nextButton->SetActive(false);
-  playButton->SetActive(true);
+Engine::Routine LevelEndSummary::HideIn(Engine::Ref<Engine::SceneObject> button, float seconds) {
+  co_await Engine::Seconds(seconds);
+  button->SetActive(false);
+}
+
+Engine::Routine LevelEndSummary::ShowIn(Engine::Ref<Engine::SceneObject> button, float seconds) {
+  co_await Engine::Seconds(seconds);
+  button->SetActive(true);
 }
 
 void LevelEndSummary::HideMessage() {

@@ -49,8 +49,9 @@ class LevelEndSummary final : public Engine::Component {
   void OnStart() override;
   void SetGold();
   void SetMessage();
-  // The next button gives way to the play button.
-  Engine::Routine OfferPlay();
+  // Hide or show a button a moment later.
+  Engine::Routine HideIn(Engine::Ref<Engine::SceneObject> button, float seconds);
+  Engine::Routine ShowIn(Engine::Ref<Engine::SceneObject> button, float seconds);
 
   Engine::Ref<Engine::SceneObject> replayButton, playButton, nextButton;
   Engine::Ref<Engine::SceneObject> messagePageObject, goldObject, genericMessages;
