@@ -17,6 +17,8 @@ class GameDriver {
   GameDriver(const App::Options& options, Engine::Vec2 screenSize);
   ~GameDriver();
 
+  // Starts the game again from its first scene, as a new process would.
+  void Restart(const App::Options& options);
   void RunFrames(int frames);
   // From now on through the speakers, a frame at a time in real time, with each sound call logged.
   void PlayAloud(const std::filesystem::path& log);
@@ -32,6 +34,8 @@ class GameDriver {
   bool quiet = false;
 
  private:
+  void Begin(const App::Options& options, Engine::Vec2 screenSize);
+
   std::optional<App::Game> game;
   std::string triedScene;
   std::optional<std::chrono::steady_clock::time_point> nextFrame;  // In real time only.
