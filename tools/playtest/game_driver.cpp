@@ -23,6 +23,10 @@ GameDriver::GameDriver(const App::Options& options, Engine::Vec2 screenSize) {
       fmt::print(stderr, "{}{}\n", level == Engine::Log::Level::Error ? "error: " : "", text);
     }
   });
+  Begin(options, screenSize);
+}
+
+void GameDriver::Begin(const App::Options& options, Engine::Vec2 screenSize) {
   game.emplace(options);
   Engine::Input().screenSize = screenSize;
   Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [this] {
@@ -34,6 +38,14 @@ GameDriver::GameDriver(const App::Options& options, Engine::Vec2 screenSize) {
     Save(Engine::DrawScreen(), png);
   };
   game->Start();
+}
+
+void GameDriver::Restart(const App::Options& options) {
+  const Engine::Vec2 screenSize = Engine::Input().screenSize;
+  game.reset();
+  triedScene.clear();
+  tries.clear();
+  Begin(options, screenSize);
 }
 
 GameDriver::~GameDriver() {

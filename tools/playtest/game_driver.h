@@ -16,6 +16,8 @@ class GameDriver {
   GameDriver(const App::Options& options, Engine::Vec2 screenSize);
   ~GameDriver();
 
+  // Starts the game again from its first scene, as a new process would.
+  void Restart(const App::Options& options);
   void RunFrames(int frames);
   // Throws CommandFailed, saying what was `awaited`, after two minutes of game.
   void RunUntil(const std::function<bool()>& condition, std::string_view awaited);
@@ -29,6 +31,8 @@ class GameDriver {
   bool quiet = false;
 
  private:
+  void Begin(const App::Options& options, Engine::Vec2 screenSize);
+
   std::optional<App::Game> game;
   std::string triedScene;
   int errors = 0;

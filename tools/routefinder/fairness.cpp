@@ -82,4 +82,23 @@ std::vector<Outcome> ShakyFailures(const Pilot& start, const Plan& plan, int tri
   return failures;
 }
 
+std::vector<Window> PressWindows(const Pilot& start, const Plan& plan) {
+  return ListFromForks(plan.size(), [&](size_t i) {
+    Pilot pilot = start;
+    const Outcome before = pilot.Play(plan, std::max(plan[i].frame - WIDEST_REACH, 0));
+    const Outcome at = FromFork([&] { return Pilot(pilot).Play(plan, plan[i].frame); });
+    const auto succeeds = [&](int shift) {
+      const Outcome outcome = FromFork([&] { return Pilot(pilot).Play(Shifted(plan, i, shift)); });
+      return outcome.end == Outcome::End::Finished && outcome.gold == GOLD_ITEMS;
+    };
+    Window window{.button = plan[i].button, .x = at.x, .y = at.y};
+    while (window.earliest > -WIDEST_REACH && plan[i].frame + window.earliest > before.frame &&
+           succeeds(window.earliest - 1)) {
+      --window.earliest;
+    }
+    while (window.latest < WIDEST_REACH && succeeds(window.latest + 1)) ++window.latest;
+    return window;
+  });
+}
+
 }  // namespace Routes

@@ -27,10 +27,10 @@ std::string Outcome::Describe() const {
   return fmt::format("{}{} at ({:.0f}, {:.0f}), frame {}", Engine::NameOf(end), how, x, y, frame);
 }
 
-Pilot::Pilot(Playtest::GameDriver& driver) : driver(&driver) {
+Pilot::Pilot(Playtest::GameDriver& driver) : driver(&driver), deathsBefore(Game().deathCount) {
   for (const Engine::SceneObject* root : Engine::Scenes().Roots()) {
     for (const auto& memo : root->GetAllInChildren<Vantor::CollectMemo>()) {
-      if (memo->IsGold() && goldItems.size() < GOLD_ITEMS) goldItems.push_back(memo);
+      if (memo->IsGold() && goldItems.size() < GOLD_ITEMS) goldItems.push_back({memo, memo->collected});
     }
   }
 }
@@ -49,12 +49,15 @@ const Outcome& Pilot::Play(const Plan& plan, int untilFrame) {
 }
 
 void Pilot::Observe() {
+  // There is none while the level loads again after a death.
+  if (!Game().playerScript) return;
   const Player& runner = *Game().playerScript;
+  outcome.deaths = Game().deathCount - deathsBefore;
   TrackProgress();
   TrackGold();
   if (runner.levelComplete || Game().LevelEnded()) {
     if (outcome.end != End::MissedGold) outcome.end = End::Finished;
-  } else if (runner.killing || runner.dieing) {
+  } else if ((runner.killing || runner.dieing) && outcome.deaths >= retries) {
     outcome.end = End::Died;
   } else if (runner.lives < Player::FULL_LIVES && !forgiving) {
     outcome.end = End::Hurt;
@@ -99,11 +102,13 @@ void Pilot::TrackProgress() {
 }
 
 void Pilot::TrackGold() {
-  outcome.gold = Game().currentLevel.gold_total - Game().currentLevel.gold_remaining;
+  outcome.gold = 0;
   for (size_t i = 0; i < goldItems.size(); ++i) {
     Outcome::Approach& approach = outcome.approaches[i];
-    const auto& item = goldItems[i];
-    if (!item || item->collected) approach.distance = 0;
+    const auto& [item, owned] = goldItems[i];
+    // Gold that he found on an earlier visit is there to be taken again, and goes when it is.
+    if (!item || (item->collected && !owned)) approach.distance = 0;
+    outcome.gold += approach.distance == 0;
     if (approach.distance == 0) continue;
     if (item->Object().ActiveInHierarchy()) {
       const float distance = glm::distance(item->Position2D(), Engine::Vec2(outcome.x, outcome.y) + CHEST);

@@ -35,6 +35,7 @@ struct Outcome {
   // Stands for the list of things that he has stood on, and so tells one line through the level from another.
   size_t line = 0;
   int gold = 0, score = 0;
+  int deaths = 0;
   float x = 0, y = 0;
   float goldMissedBy = 0;
   std::array<Approach, GOLD_ITEMS> approaches;
@@ -53,6 +54,8 @@ class Pilot {
   std::array<int, GOLD_ITEMS> goldDeadlines{INT_MAX, INT_MAX, INT_MAX};
   // Lets a run go on after it has lost a life.
   bool forgiving = false;
+  // Lets a run go on after so many deaths, from the checkpoint, as a player's free retries do.
+  int retries = 0;
 
  private:
   void Observe();
@@ -61,12 +64,17 @@ class Pilot {
 
   Playtest::GameDriver* driver;
   Outcome outcome;
-  std::vector<Engine::Ref<Vantor::CollectMemo>> goldItems;
+  struct GoldItem {
+    Engine::Ref<Vantor::CollectMemo> memo;
+    bool owned;  // From an earlier visit.
+  };
+  std::vector<GoldItem> goldItems;
   std::set<std::tuple<int, int, bool>> visited;
   const Engine::SceneObject* footing = nullptr;
   float footingHeight = 0;
   int waitingFor = 0, blockedFor = 0;
   int lastNews = 0, progressAtNews = 0;
+  int deathsBefore;
 };
 
 }  // namespace Routes

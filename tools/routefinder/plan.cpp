@@ -22,9 +22,10 @@ Plan ReadRun(const std::filesystem::path& file) {
   return plan;
 }
 
-void WriteRun(const std::filesystem::path& file, int level, const Plan& plan, std::string_view closingLines) {
+void WriteRun(const std::filesystem::path& file, int level, const Plan& plan, std::string_view closingLines,
+              std::string_view heading) {
   std::ofstream script(file);
-  script << "level " << level << '\n';
+  script << heading << "level " << level << '\n';
   int frame = 0;
   for (const Press& press : plan) {
     script << "wait " << press.frame - frame << "\ntap " << ObjectName(press.button) << '\n';

@@ -22,6 +22,7 @@ using Plan = std::vector<Press>;
 
 // The taps of a recorded run; none when there is no such file.
 Plan ReadRun(const std::filesystem::path& file);
-void WriteRun(const std::filesystem::path& file, int level, const Plan& plan, std::string_view closingLines);
+void WriteRun(const std::filesystem::path& file, int level, const Plan& plan, std::string_view closingLines,
+              std::string_view heading = "");
 
 }  // namespace Routes
