@@ -8,11 +8,13 @@
 #include "engine/components.h"
 #include "engine/net/outside.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/screens.h"
 #include "level/components.h"
 #include "minigames/components.h"
 #include "online/components.h"
 #include "player/components.h"
 #include "ui/components.h"
+#include "ui/menu_handler.h"
 
 namespace App {
 namespace {
@@ -47,6 +49,9 @@ Game::Game(const Options& options) : world(ContentFolder(), options.seed) {
   RegisterUiComponents(registry);
   RegisterOnlineComponents(registry);
   RegisterMinigameComponents(registry);
+
+  Engine::Screens().knowsEvent = &Vantor::MenuHandler::Handles;
+  Engine::Screens().eventNames = Vantor::MenuHandler::EventNames();
 }
 
 void Game::Start() { world.LoadSceneNow(Scenes::BOOTSTRAP); }

@@ -130,8 +130,8 @@ void KzCharacterController::SetVelocity(Vec2 velocity) {
     return;
   }
   LeaveAnyState();
+  m_onGround = false;
   m_motor->m_velocity = velocity;
-  if (std::exchange(m_onGround, false)) Notify(&KzCharacterEventListener::OnLeaveGround);
 }
 
 void KzCharacterController::LeaveAnyState() {
@@ -163,7 +163,7 @@ void KzCharacterController::ClearRuntimeValues() {
   m_deferred = {};
   m_curAnimId = AnimId::empty;
 
-  m_onGround = m_wasOnSlope = m_sliding = m_isInStand = m_needUncrouch = false;
+  m_onGround = m_sliding = m_isInStand = m_needUncrouch = false;
   m_lastGround = nullptr;
   m_carrier = nullptr;
   m_groundSpeed = m_fGroundAngleSigned = 0;

@@ -240,7 +240,6 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   // On the ground.
   bool m_onGround = false;
   Engine::Ref<Engine::SceneObject> m_lastGround;
-  bool m_wasOnSlope = false;
   Engine::Ref<KzCarrier> m_carrier;
   float m_groundSpeed = 0;
   float m_fGroundAngleSigned = 0;  // Negative downhill.

@@ -105,21 +105,30 @@ void KzCharacterMotor::Flip() {
 void KzCharacterMotor::Move() {
   Step step{DeltaTime(), BuildRayLayer()};
   if (m_character && m_character->IsCarried()) {
-    step.imposed = m_character->GetCarrier()->ComputeVelocityAt(Position2D()) * step.dt;
+    step.carrierVel = m_character->GetCarrier()->ComputeVelocityAt(Position2D());
   }
-  step.wanted = m_velocity * step.dt + step.imposed;
+  Vec2 moveOffset = (m_velocity + step.carrierVel.value_or(Vec2())) * step.dt;
 
   // A box that is squeezed from both sides is pushed out of the first only.
-  Sweep(RayType::Back, !Sweep(RayType::Front, true, step), step);
-  Sweep(RayType::Ground, !Sweep(RayType::Up, true, step), step);
+  MoveHorizontal(moveOffset, false, !MoveHorizontal(moveOffset, true, true, step), step);
+  MoveVertical(moveOffset, true, !MoveVertical(moveOffset, false, true, step), step);
 
   m_rigidBody->velocity = step.dt > 0 ? step.moved / step.dt : Vec2();
   m_velocity = step.dt > 0 ? (step.moved - step.imposed) / step.dt : Vec2();
 }
 
-bool KzCharacterMotor::Sweep(RayType type, bool pushOut, Step& step) {
+bool KzCharacterMotor::MoveHorizontal(Vec2& moveOffset, bool front, bool correct, Step& step) {
+  return Sweep(front ? RayType::Front : RayType::Back, moveOffset, correct, step);
+}
+
+bool KzCharacterMotor::MoveVertical(Vec2& moveOffset, bool down, bool correct, Step& step) {
+  return Sweep(down ? RayType::Ground : RayType::Up, moveOffset, correct, step);
+}
+
+bool KzCharacterMotor::Sweep(RayType type, Vec2& moveOffset, bool correct, Step& step) {
   const Vec2 direction = DirectionOf(type);
-  const float travel = std::max(glm::dot(step.wanted, direction), 0.0f);
+  const float along = glm::dot(moveOffset, direction);
+  const float travel = std::max(along, 0.0f);
 
   Rays& rays = RaysOf(type);
   const RayHitInfo* closest = nullptr;
@@ -132,8 +141,11 @@ bool KzCharacterMotor::Sweep(RayType type, bool pushOut, Step& step) {
   const float gap = closest ? closest->m_penetration : travel;
   const bool sunk = gap < -m_allowedPenetration;
   const float allowed = std::clamp(gap, 0.0f, travel);
-  const float push = sunk && pushOut ? std::max(gap, -m_PosErrorMaxVel * step.dt) : 0;
-  step.wanted += direction * (allowed - travel);
+  const float push = sunk && correct ? std::max(gap, -m_PosErrorMaxVel * step.dt) : 0;
+  if (along > 0) {
+    moveOffset += direction * (allowed - travel);
+    if (step.carrierVel) step.imposed += direction * glm::dot(*step.carrierVel, direction) * step.dt;
+  }
   step.moved += direction * (allowed + push);
   step.imposed += direction * push;
 

@@ -113,7 +113,7 @@ class KzCharacterMotor final : public Engine::Component {
   struct Step {
     float dt;
     Engine::LayerMask layers;
-    Vec2 wanted;
+    std::optional<Vec2> carrierVel;  // At the character, while a carrier carries it.
     Vec2 moved;
     Vec2 imposed;  // The part of the motion that is not the character's own.
   };
@@ -122,8 +122,11 @@ class KzCharacterMotor final : public Engine::Component {
   void OnStart() override { ClearRuntimeValues(); }
 
   void BuildRays();
-  // Moves as far as one set of rays allows, and tells whether the box has sunk into something on that side.
-  bool Sweep(RayType type, bool pushOut, Step& step);
+  // Each moves as far as one set of rays allows, cuts `moveOffset` to that, and tells whether the box has
+  // sunk into something on that side; with `correct`, it is pushed back out.
+  bool MoveHorizontal(Vec2& moveOffset, bool front, bool correct, Step& step);
+  bool MoveVertical(Vec2& moveOffset, bool down, bool correct, Step& step);
+  bool Sweep(RayType type, Vec2& moveOffset, bool correct, Step& step);
   void Cast(CharacterRay2D& ray, RayType type, Vec2 direction, float travel, const Step& step);
   bool Stops(const Engine::RayHit& hit, RayType type, Vec2 direction, float gap, KzMaterial* material) const;
   void RecordContact(RayType type, const RayHitInfo* closest);

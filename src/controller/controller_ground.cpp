@@ -6,12 +6,6 @@ using Engine::Vec2;
 namespace {
 
 constexpr Vec2 WORLD_UP{0, 1};
-// Snapping by less would only stir rounding noise into a height that other code compares exactly.
-constexpr float MIN_SNAP = 0.002f;
-constexpr float MIN_SLOPE_NORMAL_X = 0.001f;
-
-bool IsSlope(Vec2 normal) { return std::abs(normal.x) > MIN_SLOPE_NORMAL_X; }
-
 }  // namespace
 
 void KzCharacterController::HandleCarry() {
@@ -34,11 +28,8 @@ bool KzCharacterController::IsGrounded() const {
   }
   if (m_lastJumpTime) return false;
   if (inContact) return true;
-
-  // A step down onto another object is a drop, but a ramp continues the ground at either end of it.
-  const bool sameGround =
-      motor.GetGroundGameObject() == m_lastGround || m_wasOnSlope || IsSlope(motor.GetGroundNormal());
-  return sameGround && motor.GetDistanceToGround() < m_advanced.m_groundSnapMaxHeight &&
+  return motor.GetGroundGameObject() == m_lastGround &&
+         motor.GetDistanceToGround() < m_advanced.m_groundSnapMaxHeight &&
          motor.GetGroundNormalLs().y > std::cos(Engine::Radians(m_advanced.m_groundSnapAngle));
 }
 
@@ -64,11 +55,9 @@ void KzCharacterController::UpdateGroundStatus() {
 
 void KzCharacterController::StandOnGround() {
   m_lastGround = m_motor->GetGroundGameObject();
-  m_wasOnSlope = IsSlope(m_motor->GetGroundNormal());
   if (!m_isControlled) {
-    const float gap = m_motor->GetDistanceToGround();
-    if ((GetState() == State::Standard || IsCrouched()) && std::abs(gap) > MIN_SNAP)
-      Object().Move(Object().Up() * -gap);
+    if (GetState() == State::Standard || IsCrouched())
+      Object().Move(Object().Up() * -m_motor->GetDistanceToGround());
     if (m_groundAlign.m_groundAlign && m_groundAlignFrameCount <= 0) UpdateGroundAxis();
   }
   if (m_onGround) return;

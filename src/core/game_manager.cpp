@@ -20,6 +20,9 @@ struct TheManager {
   Engine::Ref<GameManager> instance;
 };
 
+// The scenes in which the manager does no level work. The list is the game's whole plan of such scenes:
+// "1981_8_post", "1982_to_1983", "1984_to_end", "Leaderboard" and "story_4" are not built (the records are a
+// tab of the profile), so they never match, and a scene added under one of those names is covered at once.
 constexpr std::array<std::string_view, 14> NON_PLAYABLE_SCENES{Scenes::END_OF_WORLD,
                                                                "1981_8_post",
                                                                "1983_to_1984",
@@ -34,10 +37,6 @@ constexpr std::array<std::string_view, 14> NON_PLAYABLE_SCENES{Scenes::END_OF_WO
                                                                "story_4",
                                                                "story_5",
                                                                "story_6"};
-
-// For each of Models::YEARS. The last two are the arcade games that close the year before, not the years'
-// first levels; nothing in the game asks for them.
-constexpr std::array<int, 5> WORLD_LEVEL_NUMBERS{1, 10, 19, 27, 36};
 
 constexpr float QUITTING_TIME_SCALE = 3;
 
@@ -177,7 +176,9 @@ bool GameManager::IsNonPlayable() {
 bool GameManager::IsMainMenu() { return Engine::Scenes().SceneName() == Scenes::MAIN_MENU; }
 
 int GameManager::FirstLevelForCurrentWorld() const {
-  return WORLD_LEVEL_NUMBERS.at(std::ranges::find(Models::YEARS, currentWorld) - Models::YEARS.begin());
+  const auto year = std::ranges::find(Models::YEARS, currentWorld);
+  if (year == Models::YEARS.end()) return 0;  // The settings pages, or no page yet.
+  return year == Models::YEARS.begin() ? 1 : Models::END_LEVELS[year - Models::YEARS.begin() - 1] + 1;
 }
 
 int GameManager::PlayerPosition() const { return player ? static_cast<int>(player->Position().x) : 0; }

@@ -103,13 +103,10 @@ void Player::OnWake() {
   FindParts();
   SetVehicle();
 
-  normalBasic = controller->m_basic;
-  normalJump = controller->m_jump;
-  normalLadder = controller->m_ladder;
   glideFactor = controller->m_glide.m_lateralMoveFactor;
   glideGravity = controller->m_glide.m_gravityFactor;
-  minSpeed = normalBasic.m_runSpeed - tiltAcceleration;
-  maxSpeed = normalBasic.m_runSpeed + tiltAcceleration;
+  minSpeed = controller->m_basic.m_runSpeed - tiltAcceleration;
+  maxSpeed = controller->m_basic.m_runSpeed + tiltAcceleration;
   Game().playerScript = this;
 }
 

@@ -134,7 +134,7 @@ class Player final : public SimplePlayer {
   float AirTime() const;
 
   // Speed modes and looks: player_speed.cpp.
-  // Multiplies the speeds by `factor` until NormalSpeed, and makes it the factor of his jumps.
+  // Multiplies the speeds and gravity by `factor`, and makes it the factor of his jumps.
   void SetSpeed(float factor);
   void HalfSpeed();
   void DoubleSpeed();
@@ -271,7 +271,8 @@ class Player final : public SimplePlayer {
   Engine::Routine UnPunchOut();
   Engine::Routine UnduckSoon();
 
-  void RescaleSettings();
+  // The super jump's four settings.
+  void ScaleJump(float factor);
   void PutOn(Vehicle look);
   void SteerByTilt();
 
@@ -311,11 +312,8 @@ class Player final : public SimplePlayer {
   bool lyingLow = false;
   Engine::Vec2 bodySize, bodyOffset;
 
-  // The modes scale from these copies, so that going back to normal is exact.
-  KzCharacterController::Settings normalBasic;
-  KzCharacterController::SettingsJump normalJump;
-  KzClimbSettings normalLadder;
-  float speedFactor = 1, jumpFactor = 1;
+  float jumpFactor = 1;
+  bool skaterSpeed = false;  // The skateboard has raised his speed, and going back to normal lowers it.
   float minSpeed = 0, maxSpeed = 0;
 
   Engine::RoutineHandle spawning, grace, currentPowerUp;

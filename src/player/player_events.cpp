@@ -31,8 +31,6 @@ void PlayerEvents::OnTouchGround() {
     player->EndDiveBomb();
   }
   player->diveBombStreak = false;
-  // Or running off a ledge would leave him without the air jump of a flight that is over.
-  player->jumpedInAir = false;
   if (const auto waiting = std::exchange(player->stopPoint, nullptr)) waiting->On();
 
   const States state = player->state;
@@ -44,6 +42,8 @@ void PlayerEvents::OnTouchGround() {
 }
 
 void PlayerEvents::OnLeaveGround() {
+  // A ladder taking him from the ground would otherwise leave him Falling, where a jump never lets go of it,
+  // and he would hang at its top for good.
   const bool held = player->state == States::Climbing && (player->ladder || player->railing);
   if (held || player->state == States::Ducking) return;
   player->state = States::Falling;

@@ -12,7 +12,11 @@ namespace {
 
 constexpr float HALF_SPEED = 0.5f;
 constexpr float DOUBLE_SPEED = 2.2f;
+constexpr float FROM_DOUBLE_SPEED = 0.45454544f;
+constexpr float FROM_HALF_SPEED = 2;
 constexpr float SUPER_JUMP = 1.5f;
+// The run speed that the skateboard raises, and above which going back to normal lowers it again.
+constexpr float SKATER_SPEED_ABOVE = 600;
 constexpr float MOTORCYCLE_CAMERA_SPEED = 2;
 // Per second; it makes a jump on the hoverboard lift him about as high as one on foot.
 constexpr float HOVER_DRAG = 5;
@@ -21,29 +25,24 @@ constexpr float HOVER_DRAG = 5;
 
 void Player::SetSpeed(float factor) {
   jumpFactor = factor;
-  speedFactor *= factor;
-  controller->m_basic.m_gravity *= factor;
-  RescaleSettings();
+  KzCharacterController::Settings& basic = controller->m_basic;
+  for (float* setting : {&basic.m_runSpeed, &basic.m_walkSpeed, &basic.m_maxAirSpeed,
+                         &basic.m_groundFlipMaxSpeed, &basic.m_gravity, &basic.m_acceleration,
+                         &basic.m_deceleration, &basic.m_frictionStatic, &basic.m_frictionDynamic}) {
+    *setting *= factor;
+  }
+  KzClimbSettings& ladder = controller->m_ladder;
+  ladder.m_maxSpeed *= factor;
+  ladder.m_acceleration *= factor;
+  ladder.m_deceleration *= factor;
+  ladder.m_jumpExitPower *= factor;
 }
 
-void Player::RescaleSettings() {
-  using Basic = KzCharacterController::Settings;
-  Basic& basic = controller->m_basic;
-  for (const auto setting : {&Basic::m_runSpeed, &Basic::m_walkSpeed, &Basic::m_maxAirSpeed,
-                             &Basic::m_groundFlipMaxSpeed, &Basic::m_acceleration, &Basic::m_deceleration,
-                             &Basic::m_frictionStatic, &Basic::m_frictionDynamic}) {
-    basic.*setting = normalBasic.*setting * speedFactor;
-  }
-  controller->m_ladder.m_maxSpeed = normalLadder.m_maxSpeed * speedFactor;
-  controller->m_ladder.m_acceleration = normalLadder.m_acceleration * speedFactor;
-  controller->m_ladder.m_deceleration = normalLadder.m_deceleration * speedFactor;
-  controller->m_ladder.m_jumpExitPower = normalLadder.m_jumpExitPower * speedFactor;
-
-  const float boost = currentJump == Jumps::Double ? SUPER_JUMP : 1;
-  basic.m_maxAirSpeed *= boost;
-  basic.m_maxFallSpeed = normalBasic.m_maxFallSpeed * boost;
-  controller->m_jump.m_minHeight = normalJump.m_minHeight * boost;
-  controller->m_jump.m_maxHeight = normalJump.m_maxHeight * boost;
+void Player::ScaleJump(float factor) {
+  controller->m_jump.m_minHeight *= factor;
+  controller->m_jump.m_maxHeight *= factor;
+  controller->m_basic.m_maxAirSpeed *= factor;
+  controller->m_basic.m_maxFallSpeed *= factor;
 }
 
 void Player::HalfSpeed() {
@@ -59,21 +58,27 @@ void Player::DoubleSpeed() {
 }
 
 void Player::NormalSpeed() {
-  if (speedFactor != 1) controller->m_basic.m_gravity = normalBasic.m_gravity;
-  speedFactor = jumpFactor = 1;
+  const float runSpeed = controller->m_basic.m_runSpeed;
+  if (currentSpeed == Speeds::Double) SetSpeed(FROM_DOUBLE_SPEED);
+  if (currentSpeed == Speeds::Half) SetSpeed(FROM_HALF_SPEED);
+  if (runSpeed > SKATER_SPEED_ABOVE && skaterSpeed) SetSpeed(1 / skateboardFactor);
   currentSpeed = Speeds::Normal;
-  RescaleSettings();
+  // The steps back would otherwise leave his jumps scaled by their own factor.
+  jumpFactor = 1;
 }
 
 void Player::SuperJump() {
+  if (currentJump != Jumps::Normal) return;
+  ScaleJump(SUPER_JUMP);
   currentJump = Jumps::Double;
-  RescaleSettings();
 }
 
 void Player::UnSuperJump() {
-  currentJump = Jumps::Normal;
+  if (currentJump == Jumps::Double) {
+    ScaleJump(1 / SUPER_JUMP);
+    currentJump = Jumps::Normal;
+  }
   jumpFactor = 1;
-  RescaleSettings();
 }
 
 void Player::Normalize() {
@@ -95,11 +100,9 @@ float Player::MovementMultiplier() const {
 }
 
 void Player::SteerByTilt() {
-  const float lean = Engine::Input().acceleration.x * accelFactor;
-  const float speed = controller->m_basic.m_runSpeed + lean;
-  if (lean != 0 && currentSpeed == Speeds::Normal && SpeedInBounds(speed)) {
-    controller->m_basic.m_runSpeed = controller->m_basic.m_maxAirSpeed = speed;
-  }
+  if (currentSpeed != Speeds::Normal) return;
+  const float speed = controller->m_basic.m_runSpeed + Engine::Input().acceleration.x * accelFactor;
+  if (SpeedInBounds(speed)) controller->m_basic.m_runSpeed = controller->m_basic.m_maxAirSpeed = speed;
 }
 
 // Without gravity, nothing else would end a jump or a fall.
@@ -142,7 +145,8 @@ void Player::Moonwalk() {
 void Player::Skateboard() {
   PutOn(Vehicle::Skateboard);
   Normalize();
-  SetSpeed(skateboardFactor);
+  if (controller->m_basic.m_runSpeed == SKATER_SPEED_ABOVE) SetSpeed(skateboardFactor);
+  skaterSpeed = true;
 }
 
 }  // namespace Vantor

@@ -50,7 +50,8 @@ void Player::FitHitBox(bool low) {
 void Player::Animate() {
   anim->SetBool("Low", lyingLow);
   anim->SetBool("AirJump", jumpedInAir);
-  anim->SetFloat("Pace", std::sqrt(speedFactor));
+  // Against his run speed at wake, which lies halfway between the tilt's bounds.
+  anim->SetFloat("Pace", std::sqrt(controller->m_basic.m_runSpeed * 2 / (minSpeed + maxSpeed)));
   if (effects) effects->SetBool("OnGround", OnGround());
 }
 

@@ -67,14 +67,15 @@ void MenuHandler::OnGameEvent(const std::string& event) {
   if (const auto number = NumberAfter("Load_Scene_", event)) return LoadScene(*number);
 }
 
-bool MenuHandler::RunNamedEvent(std::string_view event) {
+struct MenuHandler::NamedEvent {
+  std::string_view event;
+  void (*run)(MenuHandler&);
+};
+
+std::span<const MenuHandler::NamedEvent> MenuHandler::NamedEvents() {
   using Menu = MenuHandler&;
-  struct Row {
-    std::string_view event;
-    void (*run)(Menu);
-  };
   // clang-format off
-  static constexpr Row TABLE[] = {
+  static constexpr NamedEvent TABLE[] = {
       // Levels.
       {"Play", [](Menu menu) {
          Screens().Hide(Game().CurrentPanel());
@@ -131,11 +132,26 @@ bool MenuHandler::RunNamedEvent(std::string_view event) {
       {"SoundOff",               [](Menu menu) { menu.SwitchSound(false); }},
   };
   // clang-format on
+  return TABLE;
+}
 
-  const auto* row = std::ranges::find(TABLE, event, &Row::event);
-  if (row == std::end(TABLE)) return false;
+bool MenuHandler::RunNamedEvent(std::string_view event) {
+  const auto row = std::ranges::find(NamedEvents(), event, &NamedEvent::event);
+  if (row == NamedEvents().end()) return false;
   row->run(*this);
   return true;
+}
+
+bool MenuHandler::Handles(std::string_view event) {
+  return std::ranges::find(NamedEvents(), event, &NamedEvent::event) != NamedEvents().end() ||
+         std::ranges::find(YEARS, event) != YEARS.end() || NumberAfter("Goto_Scene_", event) ||
+         NumberAfter("Load_Scene_", event);
+}
+
+std::vector<std::string> MenuHandler::EventNames() {
+  std::vector<std::string> names(YEARS.begin(), YEARS.end());
+  for (const NamedEvent& row : NamedEvents()) names.emplace_back(row.event);
+  return names;
 }
 
 }  // namespace Vantor

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -22,6 +24,9 @@ class MenuHandler final : public Engine::Component {
 
   // menu_events.cpp. Unknown and malformed events are ignored.
   void OnGameEvent(const std::string& event);
+  // Whether OnGameEvent answers `event`, so that content naming another is refused; and the names it knows.
+  static bool Handles(std::string_view event);
+  static std::vector<std::string> EventNames();
 
   // Levels and the pause: menu_handler.cpp. A number that is no level's is ignored.
   void LoadLevelNumber(int number);
@@ -64,6 +69,8 @@ class MenuHandler final : public Engine::Component {
   void OnSceneLoaded();
   void OfferSlideButton();
 
+  struct NamedEvent;
+  static std::span<const NamedEvent> NamedEvents();
   bool RunNamedEvent(std::string_view event);
   void StartAfresh(int number);
   void GoToNextLevel();

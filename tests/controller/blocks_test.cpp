@@ -29,14 +29,22 @@ TEST_F(Blocks, RailingsCarryHimOverAPitAndDropHimAtTheirEnd) {
   EXPECT_GT(X(), 2200);
 }
 
-TEST_F(Blocks, ASpringThrowsHimToItsHeightAndHeKnowsHeIsInTheAir) {
+// The throw is no leaving of the ground that he hears of, so he goes on as if running.
+TEST_F(Blocks, ASpringThrowsHimToItsHeightStillRunningSoThatAPressUpThereIsAGroundJump) {
   for (const int height : {400, 900}) {
     Start(fmt::format("- {{use: spring, at: [600, 0], height: {}}}", height));
     ASSERT_TRUE(RunUntil([&] { return runner->InAir(); }));
-    EXPECT_EQ(runner->state, States::Falling);
+    EXPECT_EQ(runner->state, States::Running);
     EXPECT_NEAR(Land(), height, 2);
   }
   EXPECT_EQ(heard.Count("Spring"), 2);
+
+  Start("- {use: spring, at: [600, 0], height: 400}");
+  ASSERT_TRUE(RunUntil([&] { return runner->InAir(); }));
+  runner->jumpedInAir = true;
+  Jump();
+  EXPECT_EQ(runner->state, States::Jumping);
+  EXPECT_FALSE(runner->jumpedInAir);
 }
 
 TEST_F(Blocks, AConveyorAddsItsSpeedToHis) {

@@ -169,3 +169,12 @@ TEST_F(GameManagerTest, FinishingALoadTakesTheLoadingScreenAwayAndSpawnsTheRunne
   EXPECT_FALSE(Runner().Controlled());
   RunTo(600);
 }
+
+TEST_F(GameManagerTest, EachYearBeginsAtItsFirstLevel) {
+  const std::pair<const char*, int> cases[] = {{"1980", 1},  {"1981", 10}, {"1982", 19},
+                                               {"1983", 28}, {"1984", 37}, {"Settings", 0}};
+  for (const auto& [year, first] : cases) {
+    Manager().currentWorld = year;
+    EXPECT_EQ(Manager().FirstLevelForCurrentWorld(), first) << year;
+  }
+}

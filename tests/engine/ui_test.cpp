@@ -24,6 +24,7 @@ class UiTest : public SceneTest {
   UiTest() {
     Input().screenSize = {1920, 1080};
     Screens().gameEventHandler = [this](const std::string& event) { events.push_back(event); };
+    Screens().knowsEvent = nullptr;  // These buttons send events of their own.
   }
 
   void Show(const std::string& children) {

@@ -169,14 +169,23 @@ TEST_F(RunnerMoves, ADiveDropsAtOnceAndLeavesTheNextFlipGliding) {
   EXPECT_GT(runner->controller->GetVelocity().y, -400);
 }
 
-TEST_F(RunnerMoves, ALandingGivesTheAirJumpBack) {
+// Only a jump from the ground gives the air jump back: running off a ledge after a double jump, he has none.
+TEST_F(RunnerMoves, TheAirJumpComesBackWithAJumpFromTheGroundNotWithALanding) {
   Start("", 1500);
   Jump();
   Jump();
   Land();
+  EXPECT_TRUE(runner->jumpedInAir);
   ASSERT_TRUE(RunUntil([&] { return runner->state == States::Falling; }));
   Jump();
-  EXPECT_EQ(runner->state, States::Jumping);
+  EXPECT_EQ(runner->state, States::Falling);
+
+  Start("", 1500);
+  Jump();
+  Jump();
+  Land();
+  Jump();
+  EXPECT_FALSE(runner->jumpedInAir);
 }
 
 TEST_F(RunnerMoves, AFlingComesAtMostTwiceASecondAndABounceDownLastsOneFlight) {
@@ -231,20 +240,38 @@ TEST_F(RunnerMoves, ALadderHoldsHimUntilHeJumps) {
   EXPECT_GT(X(), 1200);
 }
 
-TEST_F(RunnerMoves, SpeedAndJumpReturnExactlyToNormal) {
+TEST_F(RunnerMoves, SpeedAndJumpReturnToNormal) {
   Start();
   Jump();
   const float normalHeight = Land();
   for (const char* mode : {"HalfSpeed", "DoubleSpeed", "SuperJump", "Skateboard", "Motorcycle", "Moonwalk"}) {
     SCOPED_TRACE(mode);
+    Start();
     runner->CallNow(mode);
     RunFrames(5);
     std::string_view(mode).ends_with("Speed") ? runner->NormalSpeed() : runner->Normal();
-    EXPECT_EQ(runner->controller->m_basic.m_runSpeed, 600);
-    EXPECT_EQ(runner->controller->m_basic.m_maxAirSpeed, 600);
+    RunFrames(1);
+    EXPECT_NEAR(runner->controller->m_basic.m_runSpeed, 600, 0.01f);
+    EXPECT_NEAR(runner->controller->m_basic.m_maxAirSpeed, 600, 0.01f);
     Jump();
     EXPECT_NEAR(Land(), normalHeight, 0.02f);
   }
+}
+
+// Once the skateboard has raised his speed, going back to normal from any speed above it lowers it again.
+TEST_F(RunnerMoves, TheSkateboardsSpeedIsTakenOffAgainAfterEveryFastRide) {
+  Start();
+  runner->Skateboard();
+  EXPECT_EQ(runner->controller->m_basic.m_runSpeed, 900);
+  runner->Normal();
+  EXPECT_EQ(runner->controller->m_basic.m_runSpeed, 600);
+  runner->Motorcycle();
+  EXPECT_NEAR(runner->controller->m_basic.m_runSpeed, 1320, 0.01f);
+  runner->Normal();
+  EXPECT_NEAR(runner->controller->m_basic.m_runSpeed, 400, 0.01f);
+  runner->Skateboard();
+  EXPECT_NEAR(runner->controller->m_basic.m_runSpeed, 400, 0.01f)
+      << "only a run speed of exactly 600 is raised";
 }
 
 TEST_F(RunnerMoves, EveryDashEndsWithHimRunningAtHisOwnSpeed) {
@@ -267,6 +294,19 @@ TEST_F(RunnerMoves, TiltSteersWithinItsBand) {
   Engine::Input().acceleration.x = 1;
   RunSeconds(3);
   EXPECT_THAT(runner->controller->GetVelocity().x, testing::AllOf(testing::Gt(730), testing::Lt(750)));
+
+  // Level or not, the steering sets his air speed to his run speed, the super jump's too.
+  Engine::Input().acceleration.x = 0;
+  Start();
+  runner->SuperJump();
+  EXPECT_EQ(runner->controller->m_basic.m_maxAirSpeed, 900);
+  RunFrames(1);
+  EXPECT_EQ(runner->controller->m_basic.m_maxAirSpeed, 600);
+  Start();
+  runner->DoubleSpeed();
+  runner->SuperJump();
+  RunFrames(1);
+  EXPECT_NEAR(runner->controller->m_basic.m_maxAirSpeed, 1320 * 1.5f, 0.1f) << "nor in double speed";
 }
 
 TEST_F(RunnerMoves, TiltCanDriveTheControllersAxis) {

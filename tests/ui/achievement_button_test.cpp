@@ -19,8 +19,8 @@ class AchievementButtonTest : public SceneTest {
     )");
   }
 
-  Engine::SceneObject& Add(const std::string& prefab) {
-    return Engine::Scenes().Instantiate("achievements/" + prefab, &Object("Badges"));
+  Engine::SceneObject& Add(const std::string& badge) {
+    return Engine::Scenes().Instantiate("achievements/" + badge, &Object("Badges"));
   }
 };
 

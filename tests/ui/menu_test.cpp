@@ -181,6 +181,17 @@ TEST_F(MenuTest, EventsThatNameNoLevelAreIgnored) {
   EXPECT_EQ(Manager().deathCount, 2);
 }
 
+TEST_F(MenuTest, AButtonMayOnlySendAnEventThatTheMenuAnswers) {
+  for (const char* event : {"GotoMainMenu", "1982", "Goto_Scene_12", "Load_Scene_3", "ShowCredits"}) {
+    Load(fmt::format("[{{name: Screen, Canvas: {{}}, children: [{{use: ui/button, event: {}}}]}}]", event));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << event;
+  }
+  Load("[{name: Screen, Canvas: {}, children: [{use: ui/button, event: GotoMainMenus}]}]");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::HasSubstr(
+                  "test.yaml:1: unknown game event 'GotoMainMenus'; did you mean 'GotoMainMenu'?")));
+}
+
 TEST_F(MenuTest, TheSoundPagesDoNotTakeThePlaceOfTheYear) {
   OpenMenu();
   SendEvent("1982");

@@ -5,9 +5,20 @@
 #include "engine/ui/screens.h"
 
 namespace Engine {
+namespace {
+
+struct KnownEvent {
+  static void Check(const Node& node, const std::string& event) {
+    const ScreenManager& screens = Screens();
+    if (!event.empty() && screens.knowsEvent && !screens.knowsEvent(event))
+      node.FailUnknown("game event", event, screens.eventNames);
+  }
+};
+
+}  // namespace
 
 void Button::Describe(Schema<Button>& schema) {
-  schema.Field("event", &Button::event)
+  schema.Field("event", &Button::event, KnownEvent())
       .Field("onClick", &Button::onClick)
       .Field("onDown", &Button::onDown)
       .Field("key", &Button::key)

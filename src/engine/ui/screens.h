@@ -32,6 +32,10 @@ class ScreenManager {
   }
 
   std::function<void(const std::string&)> gameEventHandler;
+  // The events that the handler answers. Content that names another is refused at load, so that a misspelt
+  // one cannot do nothing in silence. Without it any name passes.
+  std::function<bool(std::string_view)> knowsEvent;
+  std::vector<std::string> eventNames;  // Offered as the nearest one.
   bool musicOn = true;
   bool soundOn = true;  // Whether buttons click.
 
