@@ -201,6 +201,8 @@ class GameManager final : public Engine::Component, public Models::Host {
   Engine::Ref<Builder::Level> levelBuilder;
   Engine::Ref<Builder::Noid> noid;
   Engine::Ref<Engine::SceneObject> boss;
+  // The giant who follows the runner registers here; nothing asks for him yet.
+  Engine::Ref<Engine::SceneObject> backflipAdvancer;
   std::vector<Engine::Vec2> groundPoints;
 
   Engine::Ref<Engine::SceneObject> loadingScreen, currentPanel, abilityPanel, levelEndPanel;

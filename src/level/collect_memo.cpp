@@ -83,7 +83,7 @@ void CollectMemo::SetGoldItem() {
     Engine::Log::Message("GoldForLevelNumber: Index({})", index);
     return;
   }
-  if (item->gold_number <= 0 && item->amount == 0) return;
+  if (item->gold_number <= 0) return;
 
   collected = true;
   if (const auto hider = Get<Builder::HideIn>()) hider->stop = true;

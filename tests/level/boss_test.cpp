@@ -1,5 +1,6 @@
 #include "level/boss/noid.h"
 #include "level/platforms/bounce.h"
+#include "models/level.h"
 #include "support/level_test.h"
 
 namespace {
@@ -104,14 +105,19 @@ TEST_F(BossTest, TheTrainAttacksForAWhileAndLiftsOff) {
   EXPECT_GT(Object("Train").Position().y, 900);
 }
 
+// He throws nothing while he waits for the runner to appear.
 TEST_F(BossTest, TheGiantsFiresLieInTheWayAndHeFallsAtHisStopPoint) {
   Stage("{use: baron-giant}, {use: baron-giant-end, at: [7000, 0], giant: Giant}");
+  const float appears = Models::Level::Load(35).SpawnTime();
+  ASSERT_GT(appears, 1);
+  RunSeconds(appears - 0.5f);
+  EXPECT_FALSE(Exists("Burning Marshmallow"));
   EXPECT_THAT(HitTimes(14), testing::Not(testing::IsEmpty()));
   EXPECT_FALSE(Runner().killing);
   EXPECT_FALSE(Object("Giant").Parent());
 }
 
-TEST_F(BossTest, TheSwingTakesFourHitsAndDiesAndPaysOnce) {
+TEST_F(BossTest, TheSwingTakesFourHitsAndDiesAtTheTouchAfter) {
   Stage("{use: baron-swing, at: [1500, 0], runner: Player}");
   Runner().godMode = true;
   for (int frame = 0; frame < 3600 && !Manager().LevelEnded(); ++frame) {
@@ -121,6 +127,20 @@ TEST_F(BossTest, TheSwingTakesFourHitsAndDiesAndPaysOnce) {
   }
   EXPECT_TRUE(Shown("Finish"));
   EXPECT_EQ(Score(), 4 * 100 + 600);
+}
+
+// Each touch after the last hit finishes him again, and pays again.
+TEST_F(BossTest, EveryTouchAfterTheSwingsLastHitStartsADeathOfItsOwn) {
+  AddAnimation("swinging", "parameters: {Die: trigger}\nstates: {Rest: {loop: true}}");
+  Stage(R"({name: Swing, at: [900, 0], BoxCollider: {size: [100, 300], offset: [0, 150], trigger: true},
+            Animator: {animation: swinging}, SpriteRenderer: {sprite: boss/baron/head},
+            Builder::NoidSwinging: {hits: 0, endPoint: Exit}}, {name: Exit, active: false})");
+  RunTo(1100);
+  Runner().Object().SetX(500);
+  RunTo(1100);
+  RunSeconds(3);
+  EXPECT_TRUE(Shown("Exit"));
+  EXPECT_EQ(Score(), 2 * 600);
 }
 
 TEST_F(BossTest, AShipThatSkipsItsEntranceStillStopsBobbingToLeave) {

@@ -38,6 +38,35 @@ TEST_F(Effects, EachPartTakesAColourItsOwnWay) {
   }
 }
 
+TEST_F(Effects, AColourIsWrittenAsAWebPageWritesItAndAnythingElsePaintsBlack) {
+  const float half = 128 / 255.0f;
+  const std::pair<std::string, Color> cases[] = {{"red", {1, 0, 0, 1}},
+                                                 {"Red", {1, 0, 0, 1}},
+                                                 {"GRAY", {half, half, half, 1}},
+                                                 {"grey", {half, half, half, 1}},
+                                                 {"green", {0, half, 0, 1}},
+                                                 {"orange", {1, 165 / 255.0f, 0, 1}},
+                                                 {"RebeccaPurple", {0.4f, 0.2f, 0.6f, 1}},
+                                                 {"#f80", {1, 8 / 15.0f, 0, 1}},
+                                                 {"#FF8800", {1, 136 / 255.0f, 0, 1}},
+                                                 {"#ff880080", {1, 136 / 255.0f, 0, 1}},
+                                                 {"transparent", {0, 0, 0, 1}},
+                                                 {"#12345", {0, 0, 0, 1}},
+                                                 {"redd", {0, 0, 0, 1}},
+                                                 {"", {0, 0, 0, 1}}};
+  for (const auto& [text, result] : cases) {
+    Load(
+        "[{name: A, Builder::Colorize: {}, SpriteRenderer: {color: [0.5, 0.5, 0.5]}, Builder::Colorizable: "
+        "{}}]");
+    The<Builder::Colorize>("A").Color(text);
+    const Color painted = The<SpriteRenderer>("A").color;
+    for (const auto& [got, wanted] :
+         {std::pair{painted.r, result.r}, {painted.g, result.g}, {painted.b, result.b}})
+      EXPECT_NEAR(got, wanted, 1e-3) << text;
+    EXPECT_EQ(painted.a, 1) << text;
+  }
+}
+
 TEST_F(Effects, ALaserStartsOffAndHurtsOnlyWhileOn) {
   for (const auto& [off, lives] : {std::pair{"3", 3}, {"2", 2}}) {
     Play(fmt::format("[{{use: laser-fence, at: [2000, 0], off: {}}}]", off));
@@ -92,7 +121,7 @@ TEST_F(Effects, AnOnslaughtSendsOneWaveAtATimeAndEnds) {
   Runner().godMode = true;
   std::string waves;
   for (int frame = 0; frame < 900; ++frame, RunFrames(1)) {
-    const auto flying = [&](const char* wave) { return The<SpriteRenderer>(wave).Live(); };
+    const auto flying = [&](const char* wave) { return The<SpriteRenderer>(wave).IsVisible(); };
     ASSERT_FALSE(flying("Waves/Low") && flying("Waves/High"));
     const char now = flying("Waves/Low") ? 'L' : flying("Waves/High") ? 'H' : '.';
     if (!waves.ends_with(now)) waves += now;

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "level/enemies/jump_on_head.h"
 #include "level/enemies/killable.h"
@@ -52,7 +53,9 @@ TEST_P(EnemyMeetingTest, EndsAsThePlayerExpects) {
 
   EXPECT_EQ(LivesLost(), meeting.livesLost);
   EXPECT_EQ(static_cast<bool>(foe), !meeting.deathSound);
-  EXPECT_EQ(Engine::Prefs().Has(Prefs::DID_SLIDE_KILL), meeting.move == Move::Slide && meeting.deathSound);
+  // Learnt by the kills that score as slides, however they were made.
+  const bool scoredAsSlide = meeting.deathSound && std::string_view(meeting.deathSound) == "Slide Kill";
+  EXPECT_EQ(Engine::Prefs().Has(Prefs::DID_SLIDE_KILL), scoredAsSlide);
   if (meeting.deathSound) {
     EXPECT_EQ(heard.Count(meeting.deathSound), 1);
   }
@@ -129,33 +132,40 @@ TEST_F(EnemiesTest, AnEarthquakeFellsOnlyThoseInView) {
   EXPECT_FALSE(The<Builder::Killable>("Far").dieing);
 }
 
+// Its body is harmless from then on, and its head is still there to stomp.
 TEST_F(EnemiesTest, AStompEnemyThatHasHurtTheRunnerLeavesHimRunningAndCanStillBeStomped) {
   Play("[{use: punk, at: [900, 0], every: 99}]");
   RunTo(1100);
   EXPECT_EQ(LivesLost(), 1);
+  RunSeconds(2);
+  EXPECT_FALSE(The<Engine::Collider>("Punk").Enabled());
   Runner().Object().SetX(-300);
   Approach(440);
   Jump();
   EXPECT_TRUE(RunUntil([&] { return The<Vantor::JumpOnHead>("Punk").killedEm; }, 1));
 }
 
-TEST_F(EnemiesTest, APatrolThatStartsStoppedKeepsItsBoundsOnceStarted) {
-  for (const char* patrol : {"Builder::Movement", "Vantor::EnemyPatrol2D"}) {
-    Play(fmt::format(
-        "[{{name: Guard, at: [900, 600], {}: {{stop: true, minX: -100, maxX: 200, speed: 300}}}}]", patrol));
+// Its speeds are set as it starts, unless it is stopped then; a scene may give it a speed of its own.
+TEST_F(EnemiesTest, APatrolThatStartsStoppedStandsStillWhenStartedUnlessItsSceneGaveItASpeed) {
+  const std::pair<std::string, float> patrols[] = {
+      {"Builder::Movement: {stop: true", 900},
+      {"Vantor::EnemyPatrol2D: {stop: true", 900},
+      {"Vantor::EnemyPatrol2D: {stop: true, velocity: 300", 800}};
+  for (const auto& [patrol, least] : patrols) {
+    Play(fmt::format("[{{name: Guard, at: [900, 600], {}, minX: -100, maxX: 200, speed: 300}}}}]", patrol));
     RunSeconds(1);
     Engine::SceneObject& guard = Object("Guard");
     ASSERT_EQ(guard.Position().x, 900);
 
     guard.Send("StartMovement");
-    float least = 900, most = 900;
+    float lowest = 900, highest = 900;
     for (int frame = 0; frame < 180; ++frame) {
       RunFrames(1);
-      least = std::min(least, guard.Position().x);
-      most = std::max(most, guard.Position().x);
+      lowest = std::min(lowest, guard.Position().x);
+      highest = std::max(highest, guard.Position().x);
     }
-    EXPECT_NEAR(least, 800, 6) << patrol;
-    EXPECT_NEAR(most, 1100, 6) << patrol;
+    EXPECT_NEAR(lowest, least, 6) << patrol;
+    EXPECT_NEAR(highest, least == 900 ? 900 : 1100, 6) << patrol;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "support/heard.h"
 #include "support/level_test.h"
@@ -42,6 +43,27 @@ const Hazard HAZARDS[] = {
 INSTANTIATE_TEST_SUITE_P(All, HazardTest, testing::ValuesIn(HAZARDS),
                          [](const auto& test) { return test.param.name; });
 
+// Their counts are per frame, so an object that has been hidden and shown again goes on where it was.
+TEST_F(HazardsTest, PeriodicCharactersGoOnAfterBeingHiddenAndShownAgain) {
+  AddAnimation("flags", R"(
+parameters: {Attack: trigger, Open: bool}
+states: {Rest: {loop: true}, Acting: {loop: true}}
+transitions: [{from: Rest, to: Acting, when: Attack}, {from: Rest, to: Acting, when: Open}]
+)");
+  for (const char* character : {"Vantor::Punkr: {delay: 1}", "Vantor::HungryHippo: {attackDelay: 1}",
+                                "Vantor::FlipBoolean: {boolean: Open, frequency: 1}"}) {
+    Load(fmt::format("[{{name: C, Animator: {{animation: flags}}, {}}}]", character));
+    const Engine::Animator& animator = The<Engine::Animator>("C");
+    RunSeconds(0.5f);
+    Object("C").SetActive(false);
+    RunSeconds(0.2f);
+    Object("C").SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(animator.InState("Rest")) << character;
+    EXPECT_TRUE(RunUntil([&] { return animator.InState("Acting"); }, 0.6f)) << character;
+  }
+}
+
 TEST_F(HazardsTest, WhatIsAtRestIsHarmless) {
   Play(
       R"([{use: pop-spikes, at: [2400, 0], hidden: 9, Animator: {enabled: false}, Builder::WakeNearPlayer: remove,
@@ -72,7 +94,7 @@ TEST_F(HazardsTest, ABridgeFallsAtTheRunnersHeels) {
   RunTo(2700);
   EXPECT_NEAR(Y(), 0, 1);
   RunSeconds(2);
-  EXPECT_FALSE(Exists("Plank"));
+  for (int plank = 0; plank < 10; ++plank) EXPECT_FALSE(Exists(fmt::format("Plank {}", plank)));
 }
 
 TEST_F(HazardsTest, AFallingItemWithoutAParentReturnsToItsOwnHome) {
@@ -113,17 +135,18 @@ TEST_F(HazardsTest, ALeakKeepsDrippingAndABallKeepsBouncing) {
   EXPECT_TRUE(RunUntil([&] { return ball.Position().y > 330; }, 2));
 }
 
-TEST_F(HazardsTest, TheCabinetExitZoomsAndEndsTheLevelOnce) {
+TEST_F(HazardsTest, TheCabinetExitZoomsForTwoSecondsAndEndsTheLevelOnce) {
   const Heard& heard = Heard::Listen();
   Play("[{use: cabinet-exit, at: [900, 0]}]");
-  ASSERT_TRUE(RunUntil([] { return Runner().levelComplete; }));
-  Runner().Kill(true, true);
+  const float size = Manager().camera->size;
+  ASSERT_TRUE(RunUntil([&] { return Manager().camera->size < size; }));
   RunSeconds(1.8f);
   EXPECT_FALSE(Manager().LevelEnded());
   RunSeconds(3);
-  EXPECT_NEAR(Manager().camera->size, 340, 3);
+  EXPECT_TRUE(Manager().LevelEnded());
+  EXPECT_NEAR(Manager().camera->size, size - 200, 3);
   EXPECT_EQ(heard.Count("Level End"), 1);
-  EXPECT_FALSE(Runner().killing);
+  EXPECT_LT(X(), 1900) << "held on the ground before the cabinet";
 }
 
 }  // namespace

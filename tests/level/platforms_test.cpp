@@ -44,26 +44,97 @@ TEST_F(Platforms, TheInitialDelayCountsTwiceAndReplacesTheFirstPause) {
   EXPECT_NEAR(Object("P").Position().x, -200, 40);
 }
 
-TEST_F(Platforms, AClosedPatternDoesNotDriftAndAFinishedOneSurvivesASwitch) {
-  const std::string legs = "directions: [E, W], distances: [100, 100], speeds: [700, 130], pauses: [0, 0.5]";
-  Load("[{name: Once, Builder::DiagonalPlatform: {distance: 50}, Builder::MovingPlatformPattern: {" + legs +
-       "}}," + " {name: Loop, Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {cycle: true, " +
-       legs + "}}]");
-  RunSeconds(20);
-  EXPECT_TRUE(RunUntil([&] { return Object("Loop").Position().x == 0; }, 2));
+// A leg ends on the step after it has gone past its end, and the next starts from there. A switch after the
+// last leg sets off one more, whose end leads nowhere.
+TEST_F(Platforms, APatternsLegEndsWhereItOvershootsAndAFinishedPatternSurvivesASwitch) {
+  Load(
+      "[{name: Once, Builder::DiagonalPlatform: {distance: 50}, Builder::MovingPlatformPattern: {"
+      "directions: [E, W], distances: [100, 100], speeds: [700, 130], pauses: [0, 0.5]}}]");
+  const auto x = [&] { return Object("Once").Position().x; };
+  float turn = 0;
+  for (; x() >= turn; RunFrames(1)) turn = x();
+  EXPECT_GT(turn, 100);
+  EXPECT_LE(turn, 100 + 700 / 60.0f + 0.01f);
+  RunSeconds(2);
+  EXPECT_LT(x(), turn - 100);
+  EXPECT_GE(x(), turn - 100 - 130 / 60.0f - 0.01f);
+  const float end = x();
+
   The<Builder::ISwitchable>("Once").DoSwitch();
   RunSeconds(3);
-  EXPECT_EQ(Object("Once").Position().x, -50);
+  EXPECT_LT(x(), end - 50);
+  EXPECT_GE(x(), end - 50 - 130 / 60.0f - 0.01f);
 
   Load("[{Builder::DiagonalPlatform: {}, Builder::MovingPlatformPattern: {directions: [E], speeds: [1]}}]",
        "short");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: expected a distance and a speed")));
 }
 
+// What is left of a pause when it is switched becomes its pause at each end.
+TEST_F(Platforms, ASwitchInAPauseKeepsWhatIsLeftOfItAsThePause) {
+  Load("[{name: P, Builder::DiagonalPlatform: {direction: E, distance: 300, speed: 600, pause: 2}}]");
+  RunSeconds(1.5f);
+  The<Builder::ISwitchable>("P").DoSwitch();
+  RunSeconds(0.45f);
+  EXPECT_EQ(Object("P").Position().x, 0) << "the first pause goes on";
+  RunSeconds(0.15f);
+  EXPECT_GT(Object("P").Position().x, 0);
+  ASSERT_TRUE(RunUntil([&] { return Object("P").Position().x == 300; }, 1));
+  RunSeconds(0.6f);
+  EXPECT_LT(Object("P").Position().x, 300) << "half a second at the end, not two";
+}
+
+// Sped up, they go further in a second of game time than a step-by-step mover would.
+TEST_F(Platforms, BothShuttlesTravelByTheFrameTimeWhateverTheTimeScale) {
+  for (const char* kind :
+       {"Builder::MovingPlatform: {", "Vantor::MovingPlatform: {relative: true, horizontal: true, "}) {
+    Load(fmt::format("[{{name: P, {}endPoint: [5000, 0], speed: 400, pause: 0}}}}]", kind));
+    Engine::Time().SetScale(1.5f);
+    RunFrames(60);
+    EXPECT_NEAR(Object("P").Position().x, 1.5f * 1.5f * 400, 15) << kind;
+  }
+}
+
 TEST_F(Platforms, ADrumThrowsHimAndAFallingPlatformFallsBehindHim) {
   Play("[{use: falling-platform, at: [200, 1]}, {use: bouncy-block, at: [1200, 40], height: 450}]");
   EXPECT_TRUE(RunUntil([] { return Y() > 400; }, 3));
   EXPECT_LT(Object("Falling Platform").Position().y, -500);
+}
+
+// Outside its bounds it turns at every step and stands where it is, whichever way it was going.
+TEST_F(Movers, ALocalShuttleBeyondEitherBoundStandsUntilItsCountComesBackInside) {
+  Load(
+      "[{name: S, at: [150, 0], Builder::LocalMovement: {min: 0, max: 100, direction: -1, speed: 60, "
+      "timing: 0.05}}]");
+  RunSeconds(1);
+  EXPECT_EQ(Object("S").Position().x, 150);
+  ASSERT_TRUE(RunUntil([&] { return Object("S").Position().x <= 100; }, 4));
+  EXPECT_GE(Object("S").Position().x, 99);
+}
+
+TEST_F(Movers, ADropShakesInTheLastHalfSecondOfItsDelayAndThenFallsToItsPlace) {
+  Load("[{name: D, at: [0, 0], Vantor::DropTo: {startY: 600, delay: 2, shake: true, speed: 600}}]");
+  const auto at = [&] { return Object("D").Position2D(); };
+  RunSeconds(1.4f);
+  EXPECT_EQ(at(), Vec2(0, 600));
+  RunSeconds(0.35f);
+  EXPECT_NE(at(), Vec2(0, 600));
+  EXPECT_LE(glm::distance(at(), Vec2(0, 600)), 16);
+  RunSeconds(0.45f);
+  EXPECT_EQ(at().x, 0);
+  EXPECT_NEAR(at().y, 600 - 0.2f * 600, 12);
+  RunSeconds(1.5f);
+  EXPECT_EQ(at(), Vec2(0, 0));
+}
+
+TEST_F(Movers, ADriveHoldsItsObjectWhereItHasGot) {
+  Load("[{name: D, Vantor::Drive: {stopPoint: 300, speed: 600}}]");
+  RunSeconds(1);
+  const Vec2 reached = Object("D").Position2D();
+  ASSERT_GE(reached.x, 300);
+  Object("D").SetPosition(Vec2(0, 50));
+  RunFrames(1);
+  EXPECT_EQ(Object("D").Position2D(), reached);
 }
 
 TEST_F(Switches, AGateOpensOnlyForASlide) {
@@ -78,9 +149,12 @@ TEST_F(Switches, AGateOpensOnlyForASlide) {
   EXPECT_FALSE(Runner().killing);
   EXPECT_EQ(Engine::Prefs().GetInt("didKickSwitch"), 1);
 
+  // A second switching adds the height again, from wherever it is.
+  const float opened = Object("Gate").Position().y;
   The<Builder::ISwitchable>("Gate").DoSwitch();
-  RunSeconds(1);
-  EXPECT_EQ(Object("Gate").Position().y, 640) << "a second switching must not add the height again";
+  RunSeconds(5);
+  EXPECT_GE(Object("Gate").Position().y, opened + 640);
+  EXPECT_LT(Object("Gate").Position().y, opened + 640 + 1500 / 60.0f) << "the last step may go past it";
 }
 
 TEST_F(Switches, ADeadButtonWorksOnceAnotherHasSwitchedIt) {

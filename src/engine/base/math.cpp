@@ -24,8 +24,10 @@ std::optional<Color> ParseColor(std::string_view text) {
     if (name == text) return color;
   }
   if (!text.starts_with('#')) return std::nullopt;
-  text.remove_prefix(1);
+  return ParseHexColor(text.substr(1));
+}
 
+std::optional<Color> ParseHexColor(std::string_view text) {
   const size_t digits = text.size() > 4 ? 2 : 1;
   if (text.size() != 3 * digits && text.size() != 4 * digits) return std::nullopt;
   float channels[] = {1, 1, 1, 1};

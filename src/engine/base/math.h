@@ -35,6 +35,10 @@ inline constexpr Color CLEAR{0, 0, 0, 0};
 
 // Reads "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a basic colour's name.
 std::optional<Color> ParseColor(std::string_view text);
+// Reads "rgb", "rgba", "rrggbb" or "rrggbbaa" in hexadecimal digits of either case.
+std::optional<Color> ParseHexColor(std::string_view digits);
+// As a web page writes a colour: "#" and hexadecimal digits as above, or any of its names in any case.
+std::optional<Color> ParseHtmlColor(std::string_view text);
 
 struct Rect {
   Vec2 min, max;

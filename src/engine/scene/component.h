@@ -64,6 +64,7 @@ class Component : public Tracked {
 
  protected:
   static float DeltaTime() { return Time().Delta(); }
+  static float SmoothDeltaTime() { return Time().SmoothDelta(); }
   static float Now() { return Time().Now(); }
 
  private:

@@ -13,9 +13,11 @@ inline constexpr float STEP_TIME = 1.0f / FRAME_RATE;
 // Game time. It starts at 0 with each scene, so that a level plays the same however the player came to it.
 class GameClock {
  public:
-  // The scaled frame time; inside a physics step, the step. It changes only with the scale, so it also serves
-  // where a smoothed frame time is wanted.
+  // The scaled frame time; inside a physics step, the step.
   float Delta() const { return delta; }
+  // The scaled frame time, also inside a physics step. Frames all last the same, so there is nothing to
+  // smooth.
+  float SmoothDelta() const { return frameDelta; }
   // Inside a physics step, the same as PhysicsNow().
   float Now() const { return inPhysicsStep ? PhysicsNow() : static_cast<float>(scaledFrames / FRAME_RATE); }
   float PhysicsNow() const { return static_cast<float>(static_cast<double>(physicsSteps) / FRAME_RATE); }

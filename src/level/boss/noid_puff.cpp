@@ -87,6 +87,7 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
 
   void OnStart() override {
     LocalMovement::OnStart();
+    Game().backflipAdvancer = &Object();
     untilThrow = throwDelay;
     Run(WalkOn());
   }
@@ -98,11 +99,7 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
       Object().Move({HURRY * speed * DeltaTime(), 0});
       co_await Engine::NextFrame();
     }
-    // After a checkpoint he has not walked at all, and would otherwise start his patrol far outside it.
-    newPosition = Object().LocalPosition();
-    newPosition.x = std::clamp(newPosition.x, min, max);
-    Object().SetLocalPosition(newPosition);
-
+    // His patrol goes on from where he started, not from where he has walked to.
     Game().WritePanel(Panels::LOW, 5, Engine::VisualRandom().Pick(burns));
     anim->SetTrigger("Talk");
     Audio().Play("Laugh");

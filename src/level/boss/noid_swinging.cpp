@@ -14,8 +14,8 @@ namespace {
 using Engine::Audio;
 using Vantor::Game;
 
-// The villain on his swing. Touching him hurts while his laser is out, and otherwise is a hit; the touch
-// after the last hit finishes him and opens the way out.
+// The villain on his swing. Touching him hurts while his laser is out, and otherwise is a hit; each touch
+// after the last hit finishes him again, and opens the way out again.
 class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable {
  public:
   static void Describe(Engine::Schema<NoidSwinging>& schema) {
@@ -51,6 +51,7 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
 
   void OnUpdate() override {
     if (!ready || hits <= 0) return;
+    resetTimer -= DeltaTime();
     if ((sinceTurn += DeltaTime()) > timing) {
       sinceTurn = 0;
       Object().FlipX();
@@ -64,18 +65,19 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
 
   void OnTriggerEnter(Engine::Collider& other) override {
     const auto player = Game().playerScript;
-    if (!player || dying || !other.HasTag(Tags::PLAYER)) return;
+    if (!player || !other.HasTag(Tags::PLAYER)) return;
     if (laser && laser->Active()) return player->Kill(true, false);
     if (hits <= 0) {
       Run(Die());
-    } else if (Now() >= nextHit) {
+    } else if (resetTimer <= 0) {
       Run(TakeHit(player));
     }
   }
 
+  // The cool-down runs only while he swings.
   Engine::Routine TakeHit(Engine::Ref<Vantor::Player> player) {
     --hits;
-    nextHit = Now() + HIT_COOLDOWN;
+    resetTimer = HIT_COOLDOWN;
     sinceAttack = 0;
     anim->SetTrigger("Hit");
     Game().currentLevel.AddScore(HIT_POINTS);
@@ -91,7 +93,6 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
   }
 
   Engine::Routine Die() {
-    dying = true;
     anim->SetTrigger("Die");
     Audio().Play("Turbo");
     co_await Engine::Seconds(3);
@@ -107,8 +108,8 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
 
   Engine::Ref<Engine::Animator> anim;
   Engine::Ref<Engine::SpriteRenderer> sprite;
-  float sinceTurn = 0, sinceAttack = 0, nextHit = 0;
-  bool ready = false, dying = false;
+  float sinceTurn = 0, sinceAttack = 0, resetTimer = 0;
+  bool ready = false;
 };
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/set_shown.h"
@@ -16,7 +18,6 @@ class NoidTrain final : public Base {
  public:
   static void Describe(Engine::Schema<NoidTrain>& schema) {
     schema.Field("stopPoint", &NoidTrain::stopPoint)
-        .Field("attackSeconds", &NoidTrain::attackSeconds, Engine::Positive())
         .Field("laser", &NoidTrain::laser)
         .Field("drip", &NoidTrain::drip)
         .Rule("expected an Animator and a Builder::LocalMovement beside it",
@@ -37,39 +38,54 @@ class NoidTrain final : public Base {
 
  private:
   static constexpr float TRAVEL_SPEED = 200;
+  static constexpr float ATTACK_SECONDS = 21;
 
   void OnWake() override {
     if (const auto bounce = Get<Bounce>()) bounce->SetEnabled(false);
     Get<LocalMovement>()->SetEnabled(false);
   }
-  void OnStart() override { Run(Ride()); }
 
-  Engine::Routine Ride() {
-    const auto move = Get<LocalMovement>();
-    const auto anim = Get<Engine::Animator>();
-    co_await Seconds(3.5f);
-    while (Object().LocalPosition().x > stopPoint) co_await Travel({-1, 0, 0});
-    co_await Seconds(1);
+  void OnStart() override { Run(After(3.5f, started)); }
 
-    move->SetEnabled(true);
-    move->Setup(false);
-    anim->SetTrigger("Attack");
+  // Whatever else it does, it rolls back to its stop point while it is beyond it.
+  void OnUpdate() override {
+    if (started && Object().LocalPosition().x > stopPoint) {
+      Travel({-1, 0, 0});
+    } else if (started && !std::exchange(stopped, true)) {
+      Run(After(1, ready));
+    } else if (ready && !std::exchange(done, true)) {
+      const auto move = Get<LocalMovement>();
+      move->SetEnabled(true);
+      move->Setup(false);
+      Get<Engine::Animator>()->SetTrigger("Attack");
+      Run(Retreat());
+    } else if (hasRetreated) {
+      Travel({0, 1, 0});
+    }
+  }
+
+  Engine::Routine After(float seconds, bool& flag) {
+    co_await Seconds(seconds);
+    flag = true;
+  }
+
+  Engine::Routine Retreat() {
     Engine::Log::Message("Waiting...");
-    co_await Seconds(attackSeconds);
-
-    move->SetEnabled(false);
-    anim->SetTrigger("Retreat");
+    co_await Seconds(ATTACK_SECONDS);
+    Get<LocalMovement>()->SetEnabled(false);
+    Get<Engine::Animator>()->SetTrigger("Retreat");
     co_await Seconds(1);
-    for (;;) co_await Travel({0, 1, 0});
+    if (const auto bounce = Get<Bounce>()) bounce->SetEnabled(false);
+    hasRetreated = true;
   }
 
-  Engine::Wait Travel(Engine::Vec3 heading) {
+  void Travel(Engine::Vec3 heading) {
     Object().SetLocalPosition(Object().LocalPosition() + heading * (TRAVEL_SPEED * DeltaTime()));
-    return Engine::NextFrame();
   }
 
-  float stopPoint = 0, attackSeconds = 21;
+  float stopPoint = 0;
   Engine::Ref<Engine::SceneObject> laser, drip;
+  bool started = false, stopped = false, ready = false, done = false, hasRetreated = false;
 };
 
 }  // namespace

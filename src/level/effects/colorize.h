@@ -29,7 +29,7 @@ class Colorize final : public Engine::Component {
   static void Describe(Engine::Schema<Colorize>& schema);
 
   // A text that is no colour paints black.
-  void Color(const std::string& text) { Color(Engine::ParseColor(text).value_or(Engine::BLACK)); }
+  void Color(const std::string& text) { Color(Engine::ParseHtmlColor(text).value_or(Engine::BLACK)); }
   void Color(Engine::Color color);
 };
 

@@ -39,9 +39,14 @@ class GateKeeper : public Engine::Component, public IBoss {
 
   // For the end of the death animation.
   void Die() {
-    if (reward) reward->SetActive(true);
-    if (obstacle) obstacle->Destroy();
-    if (reward || obstacle) Engine::Audio().Play("Power Up");
+    if (reward) {
+      reward->SetActive(true);
+      Engine::Audio().Play("Power Up");
+    }
+    if (obstacle) {
+      obstacle->Destroy();
+      Engine::Audio().Play("Power Up");
+    }
   }
 
  protected:

@@ -1,7 +1,6 @@
 #include "level/enemies/flying_enemy.h"
 
 #include <array>
-#include <utility>
 
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
@@ -44,9 +43,9 @@ bool FlyingEnemy::InRange() const {
   return !Engine::Physics().OverlapCircle(Position2D(), detectionRange, playerLayer, found).empty();
 }
 
+// It falls still, but goes on spitting until it is gone.
 void FlyingEnemy::Kill() {
-  if (std::exchange(isDead, true)) return;
-  if (const auto spitter = Get<SpitFire>()) spitter->SetEnabled(false);
+  isDead = true;
   Run(Perish());
 }
 

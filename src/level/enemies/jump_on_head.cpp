@@ -11,12 +11,6 @@
 #include "player/player.h"
 
 namespace Vantor {
-namespace {
-
-// How long the body is harmless after it has hurt the player.
-constexpr float STAND_DOWN_TIME = 1;
-
-}  // namespace
 
 void JumpOnHead::Describe(Engine::Schema<JumpOnHead>& schema) {
   schema.Field("killSound", &JumpOnHead::killSound)
@@ -52,6 +46,7 @@ void JumpOnHead::Hit() {
     --hitPoints;
   } else if (boss->IsVulnerable()) {
     boss->SetHitPoints(--hitPoints);
+    if (stunTime > 0 && enemy) enemy->stop = true;
     boss->Hit();
   } else {
     KillPlayer();
@@ -80,19 +75,12 @@ void JumpOnHead::HitPlayer() {
   if (!killedEm) KillPlayer();
 }
 
+// Its body is harmless from then on.
 void JumpOnHead::KillPlayer() {
-  Run(StandDown());
+  if (const auto body = Get<Engine::Collider>()) body->SetEnabled(false);
   if (const auto boss = Get<IBoss>()) boss->FinishingBlow();
   if (const auto player = Game().playerScript) player->killer = Name();
   Game().KillPlayer(true);
-}
-
-Engine::Routine JumpOnHead::StandDown() {
-  const auto body = Get<Engine::Collider>();
-  if (!body) co_return;
-  body->SetEnabled(false);
-  co_await Engine::Seconds(STAND_DOWN_TIME);
-  body->SetEnabled(true);
 }
 
 }  // namespace Vantor

@@ -32,7 +32,6 @@ class JumpOnHead final : public Engine::Component {
   void OnStart() override;
   void OnUpdate() override;
   void Perish();
-  Engine::Routine StandDown();
 
   KillSounds killSound = KillSounds::Kill;
   int hitPoints = 1;

@@ -53,11 +53,6 @@ void Killable::OnStart() {
   if (!animObject) animObject = &Object();
 }
 
-void Killable::Vulnerable() {
-  hardening.Stop();
-  vulnerable = true;
-}
-
 Engine::Routine Killable::HardenSoon() {
   co_await Engine::Seconds(invulnerabilityCusion);
   vulnerable = false;
@@ -135,7 +130,7 @@ void Killable::Die() {
 }
 
 // What the enemy can die of counts for more than what it did die of: one that can be stomped scores as
-// stomped even when a slide has felled it.
+// stomped even when a slide has felled it, and only a kill that scores as a slide teaches the slide kill.
 void Killable::Score() {
   Models::Level& level = Vantor::Game().currentLevel;
   const auto count = [&](const char* sound, KillType type) {
@@ -150,14 +145,11 @@ void Killable::Score() {
     count("Head Kill", KillType::Headshot);
   } else if (slideKill) {
     count("Slide Kill", KillType::Slide);
+    if (play && !play->didSlideKill && level.number != UNCOUNTED_SLIDE_KILL_LEVEL)
+      Engine::Prefs().SetInt(Prefs::DID_SLIDE_KILL, 1);
   } else {
     count("Kill", KillType::Other);
   }
-
-  // However it scores, the move has been learnt only if it was really made.
-  if (killType == KillType::Slide && play && !play->didSlideKill &&
-      level.number != UNCOUNTED_SLIDE_KILL_LEVEL)
-    Engine::Prefs().SetInt(Prefs::DID_SLIDE_KILL, 1);
 }
 
 void Killable::LeaveScene() {
@@ -182,8 +174,8 @@ Engine::Routine Killable::Split() {
   const bool fourWays = Object().ChildCount() == 3;
   const auto bottom = Object().Child(0), rightTop = Object().Child(1), rightBottom = Object().Child(2);
   for (float step = FIRST_SPLIT_STEP;;) {
-    co_await Engine::Seconds(0);
-    if (DeltaTime() < Engine::STEP_TIME / 2) continue;  // The steps are per frame, and must rest in a pause.
+    co_await Engine::NextFrame();
+    // The steps are per frame: in a pause the pieces go on at the speed they have reached.
     step += step * DeltaTime() * SPLIT_GROWTH;
     if (fourWays) {
       Nudge(rightBottom, {2 * step, 0});

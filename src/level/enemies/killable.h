@@ -14,8 +14,8 @@ class Killable final : public Base {
   static void Describe(Engine::Schema<Killable>& schema);
 
   // Animations call these two, to be proof against slides while they attack.
-  void Vulnerable();
-  void NotVulnerable() { hardening = Run(HardenSoon()); }
+  void Vulnerable() { vulnerable = true; }
+  void NotVulnerable() { Run(HardenSoon()); }
   void LandedOnHead(float time, bool goingDown, bool feetFirst);
   void Die();
 
@@ -50,7 +50,6 @@ class Killable final : public Base {
 
   std::optional<float> dieTime, killTime;
   KillType killType = KillType::Other;
-  Engine::RoutineHandle hardening;
   bool vulnerable = true;
   bool killing = false;
   bool shaken = false;

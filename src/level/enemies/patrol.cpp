@@ -1,7 +1,5 @@
 #include "level/enemies/patrol.h"
 
-#include <utility>
-
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "level/enemies/figure.h"
@@ -31,6 +29,8 @@ void Patrol::Describe(Engine::Schema<Patrol>& schema) {
       .Field("_directionDelay", &Patrol::_directionDelay)
       .Field("dieDelay", &Patrol::dieDelay, Engine::NotNegative())
       .Field("stop", &Patrol::stop)
+      .Field("velocity", &Patrol::velocity)
+      .Field("yVelocity", &Patrol::yVelocity)
       .Operation("StopMovement", &Patrol::StopMovement)
       .Operation("StartMovement", &Patrol::StartMovement);
 }
@@ -54,14 +54,12 @@ void Patrol::MakeBoundsRelative() {
 }
 
 void Patrol::SetSpeeds() {
-  underWay = true;
   velocity = speed;
   yVelocity = -verticalSpeed;
 }
 
 void Patrol::OnUpdate() {
   if (isDead || stop) return;
-  if (!underWay) SetSpeeds();
   pauseLeft -= DeltaTime();
   directionDelay -= DeltaTime();
   if (pauseLeft > 0) return;
@@ -132,9 +130,9 @@ void Movement::Ready() {
   SetSpeeds();
 }
 
-void Movement::OnUpdate() {
+// One that starts stopped never sets off, even when it is started later.
+void Movement::OnStart() {
   if (!stop && !readied) Ready();
-  Patrol::OnUpdate();
 }
 
 void Movement::Advance(Engine::Vec2 step) {
@@ -143,7 +141,8 @@ void Movement::Advance(Engine::Vec2 step) {
 }
 
 void Movement::Kill() {
-  if (!std::exchange(isDead, true)) Run(Perish());
+  isDead = true;
+  Run(Perish());
 }
 
 Engine::Routine Movement::Perish() {
@@ -213,7 +212,7 @@ void EnemyPatrol2D::OnUpdate() {
 }
 
 void EnemyPatrol2D::Kill() {
-  if (std::exchange(isDead, true)) return;
+  isDead = true;
   if (const auto thrower = Get<Throw>()) thrower->disabled = true;
   Run(Perish());
 }
@@ -221,13 +220,11 @@ void EnemyPatrol2D::Kill() {
 Engine::Routine EnemyPatrol2D::Perish() {
   co_await Burst();
   co_await Engine::Seconds(stunTime);
-  if (!levelEndPanel) {
+  if (levelEndPanel) {
+    Game().EndLevel(true);
+  } else {
     Object().Destroy();
-    co_return;
   }
-  // A runner who has gone down with it wins only if he continues.
-  while (Game().playerScript && Game().playerScript->killing) co_await Engine::NextFrame();
-  Game().EndLevel(true);
 }
 
 }  // namespace Vantor

@@ -57,10 +57,9 @@ class Patrol : public Engine::Component {
   Engine::Ref<Engine::Animator> anim;
   Engine::Vec2 rightwardScale;
   float pauseLeft = 0;
-  bool underWay = false;
 };
 
-// The patrol of killable enemies. It stands still until `stop` is cleared.
+// The patrol of killable enemies. It stands still unless `stop` is cleared in its scene.
 class Movement final : public Patrol {
  public:
   static void Describe(Engine::Schema<Movement>& schema);
@@ -71,7 +70,7 @@ class Movement final : public Patrol {
 
  private:
   void OnWake() override;
-  void OnUpdate() override;
+  void OnStart() override;
   void Advance(Engine::Vec2 step) override;
   Engine::Routine Perish();
 

@@ -93,28 +93,28 @@ class Electrocute final : public Enemy {
   }
 };
 
-// An exit that halts the runner and the view, zooms in, and ends the level.
+// An exit that stops the view following, zooms in, and ends the level. Each touch zooms in for 2 s afresh.
 class SpaceRaiders final : public Engine::Component {
-  static constexpr float ZOOM_TIME = 2, ZOOM_SPEED = 100;
+  static constexpr float ZOOM_TIME = 2, ZOOM_SPEED = 100, IDLE = -1000;
 
   void OnTriggerEnter(Engine::Collider& other) override {
-    const auto player = Game().playerScript;
-    if (!other.HasTag(Tags::PLAYER) || !player || player->levelComplete || player->killing) return;
-    player->levelComplete = true;
-    player->StopRunning(true);
-    player->DisableInput();
-    Run(ZoomIn());
-  }
-
-  Engine::Routine ZoomIn() {
+    if (!other.HasTag(Tags::PLAYER)) return;
     Builder::SetAnimatorBool(Get<Engine::Animator>(), "Blow", true);
     if (Game().kzCam) Game().kzCam->SetEnabled(false);
-    for (float left = ZOOM_TIME; left > 0; left -= DeltaTime()) {
-      co_await Engine::NextFrame();
-      if (Game().camera) Game().camera->size -= ZOOM_SPEED * DeltaTime();
-    }
-    Game().EndLevel(true);
+    timer = ZOOM_TIME;
   }
+
+  void OnUpdate() override {
+    if (timer > 0) {
+      timer -= DeltaTime();
+      if (Game().camera) Game().camera->size -= ZOOM_SPEED * DeltaTime();
+    } else if (timer > IDLE) {
+      timer = IDLE;
+      Game().EndLevel(true);
+    }
+  }
+
+  float timer = IDLE;
 };
 
 }  // namespace

@@ -54,24 +54,23 @@ class Punkr final : public Enemy {
   }
 
  private:
-  void OnUpdate() override {}
-
   void OnStart() override {
     Enemy::OnStart();
+    _delay = delay;
     NotAttacking();
-    Run(Menace());
   }
 
-  Engine::Routine Menace() {
-    while (true) {
-      co_await Engine::Seconds(delay);
-      SetAnimatorBool(Get<Animator>(), "Attack", true);
-      PlayIfInView("Throw");
-    }
+  // Its own step, in place of the enemy's: once it has killed, it is never armed again.
+  void OnUpdate() override {
+    if ((delay -= DeltaTime()) > 0) return;
+    delay = _delay;
+    SetAnimatorBool(Get<Animator>(), "Attack", true);
+    PlayIfInView("Throw");
   }
 
   float delay = 5;
   Engine::Ref<Engine::SceneObject> chain;
+  float _delay = 0;
 };
 
 // Sprays a player who comes into its area from the side that it faces.
@@ -124,16 +123,16 @@ class HungryHippo final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { Run(Snap()); }
+  void OnStart() override { _attackDelay = attackDelay; }
 
-  Engine::Routine Snap() {
-    while (true) {
-      co_await Engine::Seconds(attackDelay);
-      SetAnimatorBool(Get<Animator>(), "Attack", true);
-    }
+  void OnUpdate() override {
+    if ((attackDelay -= DeltaTime()) > 0) return;
+    SetAnimatorBool(Get<Animator>(), "Attack", true);  // A trigger.
+    attackDelay = _attackDelay;
   }
 
   float attackDelay = 2;
+  float _attackDelay = 0;
 };
 
 // Switches a flag of its animation on and off, first on.
@@ -145,17 +144,19 @@ class FlipBoolean final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { Run(Flip()); }
+  void OnStart() override { _frequency = frequency; }
 
-  Engine::Routine Flip() {
-    for (bool value = true;; value = !value) {
-      co_await Engine::Seconds(frequency);
-      SetAnimatorBool(Get<Animator>(), boolean, value);
-    }
+  void OnUpdate() override {
+    if ((_frequency -= DeltaTime()) > 0) return;
+    SetAnimatorBool(Get<Animator>(), boolean, value);
+    value = !value;
+    _frequency = frequency;
   }
 
   std::string boolean;
   float frequency = 2;
+  bool value = true;
+  float _frequency = 0;
 };
 
 // Picks a ghost's look.

@@ -223,10 +223,7 @@ class FallingChildren final : public Base {
   }
 
  private:
-  void OnStart() override {
-    earliest = Now() + initialDelay;
-    if (pieces.empty()) pieces.assign(Object().Children().begin(), Object().Children().end());
-  }
+  void OnStart() override { earliest = Now() + initialDelay; }
 
   void OnTriggerEnter(Engine::Collider& other) override {
     if (other.HasTag(Tags::PLAYER) && !std::exchange(ready, true)) Run(Collapse());

@@ -236,15 +236,15 @@ class Bike final : public Engine::Component {
     dropSpeed = speedY;
   }
 
+  // Its steps are per frame, so it rolls on through a pause too.
   void OnUpdate() override {
-    if (DeltaTime() < Engine::STEP_TIME / 10) return;  // It must not roll on through a pause.
     const Vec2 place = (Position().x < endPointX ? originalPosition : Position2D()) - Vec2(speedX, speedY);
     Object().SetPosition(place);
     speedY += (speedY > 0 ? gravity : -gravity) * DeltaTime();
     if (place.y > originalPosition.y) {
       speedY = -dropSpeed;
     } else if (place.y < bouncePointY) {
-      if (speedY > 0) Engine::Audio().Play("Movement");
+      Engine::Audio().Play("Movement");
       speedY = dropSpeed;
     }
   }

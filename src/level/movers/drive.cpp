@@ -38,11 +38,12 @@ class Drive final : public Engine::Component, public ITriggerable {
 
  private:
   void OnStart() override {
-    startX = Position().x;
+    start = newPosition = Position2D();
     pauseLeft = restartPause;
-    right = startX < stopPoint;
+    right = start.x < stopPoint;
   }
 
+  // It holds its object at the place it has reached, every step.
   void OnPhysicsStep() override {
     if (initialPause >= 0) {
       initialPause -= DeltaTime();
@@ -54,30 +55,33 @@ class Drive final : public Engine::Component, public ITriggerable {
     if ((moving || Ready()) && (right ? x < stopPoint : x > stopPoint)) {
       moving = true;
       doNotRestart |= useTrigger;
-      PlaceAt(x + (right ? speed : -speed) * DeltaTime());
-      if (speed < endSpeed) speed += acceleration * DeltaTime();
+      newPosition.x += (right ? speed : -speed) * DeltaTime();
     } else if (std::exchange(moving, false)) {
       EndRun();
     }
+    Object().SetPosition(newPosition);
+    if (moving && speed < endSpeed) speed += acceleration * DeltaTime();
   }
 
   void EndRun() {
     notMoved = false;
     if (!Restart()) return;
     pauseLeft = restartPause;
-    if (!backAndForth) return PlaceAt(startX);
-    std::swap(stopPoint, startX);
+    if (!backAndForth) {
+      newPosition = start;
+      return;
+    }
+    std::swap(stopPoint, start.x);
     right = !right;
   }
-
-  void PlaceAt(float x) { Object().SetPosition(Engine::Vec2(x, Position().y)); }
 
   float stopPoint = 0;
   float speed = 500, endSpeed = -1, acceleration = 1;
   float initialPause = 0, restartPause = 0;
   bool useTrigger = false, backAndForth = false;
 
-  float startX = 0, pauseLeft = 0;
+  Engine::Vec2 start, newPosition;
+  float pauseLeft = 0;
   bool right = false, triggered = false, notMoved = true, moving = false, doNotRestart = false;
 };
 

@@ -26,7 +26,8 @@ bool Drop::SinkTo(float floor) {
     return false;
   }
   if (Position().y <= floor) return true;
-  PlaceAt(std::max(Position().y - speed * DeltaTime(), floor));
+  newPosition.y = std::max(newPosition.y - speed * DeltaTime(), floor);
+  Object().SetPosition(newPosition);
   return false;
 }
 
@@ -48,19 +49,17 @@ void DropTo::ReTrigger(float newSpeed) {
 }
 
 void DropTo::OnStart() {
+  Drop::OnStart();
   if (startY == 0) return;
   y = Position().y;
   PlaceAt(startY);
 }
 
 void DropTo::OnUpdate() {
-  // A shake that outlasts a short delay would put it back at the top.
-  if (delay <= 0 && shaking.Running()) return;
   const bool waiting = triggered && delay > 0;
   const bool landed = SinkTo(y);
   if (waiting && delay <= SHAKE_SECONDS && shake && !std::exchange(shook, true)) {
-    shaking =
-        Run(Engine::ShakePosition(Object(), SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS));
+    Run(Engine::ShakePosition(Object(), SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS));
   }
   if (landed && !std::exchange(disabled, true) && disableAfterFall) disableAfterFall->SetActive(false);
 }

@@ -18,9 +18,16 @@ class Drop : public Engine::Component, public ITriggerable {
   bool triggered = true;
 
  protected:
-  // One frame of it; true once it rests on the floor.
+  void OnStart() override { newPosition = Position2D(); }
+  // One frame of it; true once it rests on the floor. It falls from where it was last put, whatever has moved
+  // it since, such as a shake.
   bool SinkTo(float floor);
-  void PlaceAt(float height) { Object().SetPosition(Engine::Vec2(Position().x, height)); }
+  void PlaceAt(float height) {
+    newPosition = {Position().x, height};
+    Object().SetPosition(newPosition);
+  }
+
+  Engine::Vec2 newPosition;
 };
 
 // Drops from where it stands to `endY`.
@@ -57,7 +64,6 @@ class DropTo final : public Drop {
   Engine::Ref<Engine::SceneObject> disableAfterFall;
 
   bool shook = false, disabled = false;
-  Engine::RoutineHandle shaking;
 };
 
 }  // namespace Vantor

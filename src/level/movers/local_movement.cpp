@@ -29,9 +29,11 @@ void LocalMovement::OnStart() {
   col = Get<Engine::Collider>();
 }
 
+// `timing` is also the count-down: what is left of it becomes the pause at each end.
 void LocalMovement::Setup(bool ignoreActive) {
   if (active && !ignoreActive) return;
-  pauseLeft = initialPause + timing;
+  _timing = timing;
+  timing = initialPause + timing;
   newPosition = Object().LocalPosition();
   realMax = max;
   realMin = min;
@@ -40,16 +42,15 @@ void LocalMovement::Setup(bool ignoreActive) {
 
 void LocalMovement::OnUpdate() {
   if (!active) return;
-  pauseLeft -= DeltaTime();
-  if (pauseLeft <= 0 || hideOnPause) Show(pauseLeft <= 0);
-  if (pauseLeft > 0) return;
+  timing -= DeltaTime();
+  if (timing <= 0 || hideOnPause) Show(timing <= 0);
+  if (timing > 0) return;
 
+  // Both bounds count, whichever way it goes: rounding may leave it just outside the one it has turned at.
   newPosition.x += direction * speed * DeltaTime();
-  // Only the bound ahead counts: rounding may leave it just outside the one that it has turned at.
-  if (direction < 0 ? newPosition.x >= min : newPosition.x <= max)
-    return Object().SetLocalPosition(newPosition);
+  if (newPosition.x >= min && newPosition.x <= max) return Object().SetLocalPosition(newPosition);
   active = !stopAtEnd;
-  if (active) Turn(direction < 0 ? 1 : -1);
+  if (active) Turn(newPosition.x < min ? 1 : -1);
 }
 
 void LocalMovement::Show(bool shown) {
@@ -59,7 +60,7 @@ void LocalMovement::Show(bool shown) {
 
 void LocalMovement::Turn(float newDirection) {
   direction = newDirection;
-  pauseLeft = timing;
+  timing = _timing;
   if (r && flipX) r->flipX = direction < 0;
   if (r && flipY) r->flipY = direction < 0;
   const float x = Object().LocalPosition().x;

@@ -17,7 +17,7 @@ class LocalMovement : public Base {
   void Setup(bool ignoreActive);
 
   float max = 0, min = 0;
-  float timing = 0;  // The pause at each end.
+  float timing = 0;  // The pause at each end, and the count-down of the pause under way.
   float speed = 0;
   bool active = true;
   float initialPause = 0;
@@ -39,7 +39,7 @@ class LocalMovement : public Base {
   void Show(bool shown);
   void Turn(float newDirection);
 
-  float pauseLeft = 0;
+  float _timing = 0;
   float realMax = 0, realMin = 0;
 };
 

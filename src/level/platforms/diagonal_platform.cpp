@@ -28,11 +28,12 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
         .Operation("WaitToSetup", &Self::WaitToSetup);
   }
 
-  // The distance and the speed count along each axis that it moves on.
+  // The distance and the speed count along each axis that it moves on. A pause under way goes on, and what is
+  // left of it becomes the pause at each end.
   void Setup(float vel, float length, bool moving) {
     waitForPassenger = !moving;
     pausing = moving;
-    pauseLeft = pause;
+    _pause = pause;
     from = Position2D();
     to = from + Heading() * length;
     if (vel != SAME_SPEED) speed = vel;
@@ -58,25 +59,26 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
   Engine::Ref<MovingPlatformPattern> pattern;
 
  private:
-  void OnStart() override {
-    if (!pattern) DoSwitch();
-  }
+  void OnStart() override { DoSwitch(); }
 
+  // `pause` is the count-down, reloaded from `_pause`.
   void OnPhysicsStep() override {
     if (!setup || AwaitingPassenger()) return;
-    if (pausing && pauseLeft >= 0) {
-      pauseLeft -= DeltaTime();
+    if (pausing && pause >= 0) {
+      pause -= DeltaTime();
       return;
     }
-    if (std::exchange(pausing, false) && !sound.empty() && InView()) Engine::Audio().Play(sound);
+    if (pausing && !sound.empty() && InView()) Engine::Audio().Play(sound);
+    pausing = false;
+    pause = _pause;
 
     const Vec2 overshoot = (Position2D() - to) * Heading();
     if (overshoot.x <= 0 && overshoot.y <= 0)
       return Object().SetPosition(Position2D() + Heading() * (speed * DeltaTime()));
-    // Also at the end of a pattern's leg, or the overshoots of a closed loop would not cancel and it would
-    // wander off.
+    // At the end of a pattern's leg it stops where it is, so legs that close a loop may still drift.
+    if (runOnce) return Done();
     Object().SetPosition(to);
-    runOnce ? Done() : TurnBack();
+    TurnBack();
   }
 
   void TurnBack() {
@@ -85,7 +87,6 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
     direction = OPPOSITES[static_cast<size_t>(direction)];
     std::swap(from, to);
     pausing = true;
-    pauseLeft = pause;
   }
 
   Vec2 Heading() const {
@@ -99,7 +100,7 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
   Engine::SoundName sound;
 
   bool setup = false, pausing = false;
-  float pauseLeft = 0;
+  float _pause = 0;
   Vec2 from, to;
 };
 

@@ -32,26 +32,25 @@ class Shuttle : public Builder::PassengerPlatform {
   float initialDelay = 0;
   Vec2 startPoint, endPoint;
   bool vertical = false, horizontal = false;
-  float pauseLeft = 0;
 
  private:
   enum Axis { X, Y };
 
+  // Counts a pause down by the step, and tells whether it is still running.
+  virtual bool Pausing() = 0;
   // Tells whether to turn round and go on with the step.
   virtual bool OnAtEnd() { return true; }
   virtual void OnPutBack() {}
 
+  // It travels by the smoothed frame time, whatever the length of the step.
   void OnPhysicsStep() final {
-    if (AwaitingPassenger()) return;
-    if (pauseLeft >= 0) {
-      pauseLeft -= DeltaTime();
-      return;
-    }
-    if (vertical) Move(Y);
-    if (horizontal) Move(X);
+    if (AwaitingPassenger() || Pausing()) return;
+    const float travel = speed * SmoothDeltaTime();
+    if (vertical) Move(Y, travel);
+    if (horizontal) Move(X, travel);
   }
 
-  void Move(Axis axis) {
+  void Move(Axis axis, float travel) {
     Vec2 place = Position2D();
     const float position = place[axis], start = startPoint[axis], end = endPoint[axis];
     const float forward = reversed[axis] ? -1 : 1;
@@ -63,7 +62,7 @@ class Shuttle : public Builder::PassengerPlatform {
     }
 
     const bool beyondEnd = (position - end) * forward > 0, beforeStart = (position - start) * forward < 0;
-    place[axis] = beyondEnd ? end : beforeStart ? start : position + speed * DeltaTime() * direction;
+    place[axis] = beyondEnd ? end : beforeStart ? start : position + travel * direction;
     Object().SetPosition(place);
     if (beyondEnd || beforeStart) OnPutBack();
   }
@@ -98,7 +97,10 @@ class MovingPlatform final : public Shuttle {
     FindReversals();
     initialDelay += timing;
     if (vel != SAME_SPEED) speed = vel;
-    pauseLeft = moving ? initialDelay + pause : -1;
+    pausing = moving;
+    // `pause` is the count-down: set up again in a pause, it keeps what is left of it at every end.
+    _pause = pause;
+    pause = initialDelay + pause;
   }
 
   Engine::Routine WaitToSetup(float seconds) {
@@ -110,18 +112,30 @@ class MovingPlatform final : public Shuttle {
   // Passing its own delay as the timing doubles it, which levels are timed by.
   void OnStart() override { Setup(speed, initialDelay, startPoint, endPoint, !waitForPassenger); }
 
+  bool Pausing() override {
+    if (pausing && pause >= 0) {
+      pause -= DeltaTime();
+      return true;
+    }
+    pausing = false;
+    pause = _pause;
+    return false;
+  }
+
   bool OnAtEnd() override {
     if (returnAfterRun) {
       Object().SetPosition(startPoint);
       return false;
     }
     if (std::exchange(initialDelay, 0) > 0) return true;
-    pauseLeft = pause;
+    pausing = true;
     if (InView()) Engine::Audio().Play("Catch");
     return true;
   }
 
   bool returnAfterRun = false;
+  bool pausing = false;
+  float _pause = 0;
 };
 
 }  // namespace
@@ -154,10 +168,17 @@ class MovingPlatform final : public Shuttle {
     FindReversals();
   }
 
+  bool Pausing() override {
+    if (pauseLeft < 0) return false;
+    pauseLeft -= DeltaTime();
+    return true;
+  }
+
   void OnPutBack() override { pauseLeft = pause; }
 
   bool relative = false;
   bool addInitialDelay = true;
+  float pauseLeft = 0;
 };
 
 }  // namespace

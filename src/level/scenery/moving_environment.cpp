@@ -12,7 +12,8 @@ namespace {
 
 using Engine::Ref;
 
-// Appears ahead of the player, scrolls past, hides once it is out of sight, and comes back after a delay.
+// Appears ahead of the player, scrolls past, hides once it is out of sight, and comes back after a delay. It
+// stands as its scene placed it until it is first enabled or leaves the view.
 class MovingObject final : public Enemy {
  public:
   static void Describe(Engine::Schema<MovingObject>& schema) {
@@ -30,21 +31,21 @@ class MovingObject final : public Enemy {
 
   void Enable() {
     justRespawned = isEnabled = true;
-    delayLeft = initialDelay;
+    initialDelay = respawnDelay = _initialDelay;
   }
   // One that is in sight finishes its pass.
   void Disable() { isEnabled = false; }
   bool Visible() const { return visible; }
 
   void InitializePosition() {
-    if (Game().player) Object().SetX(Game().player->Position().x + playerLead);
+    if (Game().player) x = Game().player->Position().x + playerLead;
   }
 
   void Hide() {
     visible = false;
     justRespawned = true;
-    delayLeft = respawnDelay;
     Show(false);
+    respawnDelay = _respawnDelay;
   }
 
  private:
@@ -52,19 +53,25 @@ class MovingObject final : public Enemy {
 
   void OnWake() override {
     r = Get<Engine::SpriteRenderer>();
-    Show(false);
+    scrollSpeed *= UNITS_PER_SPEED;
+    x = Position().x;
+    _respawnDelay = respawnDelay;
+    _initialDelay = initialDelay;
   }
 
   void OnUpdate() override {
-    if (justRespawned) {
-      if (!isEnabled || (delayLeft -= DeltaTime()) > 0) return;
-      justRespawned = false;
+    if (const bool seen = r->IsVisible(); seen != visible) seen ? void(visible = true) : Hide();
+
+    if (isEnabled) respawnDelay -= DeltaTime();
+    if (respawnDelay > 0) return;
+    if (!isEnabled && !InView()) return Hide();
+    if (isEnabled && std::exchange(justRespawned, false)) {
       InitializePosition();
-      return Show(true);
+      Show(true);
+    } else {
+      x += scrollSpeed * DeltaTime();
     }
-    Object().Move({scrollSpeed * UNITS_PER_SPEED * DeltaTime(), 0});
-    const bool wasVisible = std::exchange(visible, r->IsVisible());
-    if (!visible && (wasVisible || !isEnabled)) Hide();
+    Object().SetPosition(Engine::Vec2(x, Position().y));
   }
 
   void Show(bool shown) {
@@ -75,11 +82,11 @@ class MovingObject final : public Enemy {
 
   float initialDelay = 4, respawnDelay = 0;
   float playerLead = 1000;
-  float scrollSpeed = -12;
+  float scrollSpeed = -12;  // In units of 200 a second.
 
   Ref<Engine::SpriteRenderer> r;
-  float delayLeft = 0;
-  bool isEnabled = false, justRespawned = true, visible = false;
+  float x = 0, _respawnDelay = 0, _initialDelay = 0;
+  bool isEnabled = false, justRespawned = false, visible = false;
 };
 
 // The moving objects that are its children, switched together.
@@ -124,37 +131,46 @@ class MovingEnvironment final : public Engine::Component {
         .Operation("FinishDisable", &MovingEnvironment::FinishDisable);
   }
 
+  // One that is still disabling keeps at it, and its scenery goes once nothing is in sight.
   void Enable() {
-    StopRoutines();
     ShowScenery(true);
     for (const auto& set : movingObjectSets) set->Enable();
   }
 
   void Disable() {
     for (const auto& set : movingObjectSets) set->Disable();
-    Run(FinishWhenClear());
+    disabling = true;
   }
 
-  void FinishDisable() { ShowScenery(false); }
+  void FinishDisable() {
+    ShowScenery(false);
+    disabling = false;
+    disablePause = _disablePause;
+  }
   bool Visible() const {
     return std::ranges::any_of(movingObjectSets, [](const auto& set) { return set->Visible(); });
   }
 
  private:
   void OnWake() override {
+    _disablePause = disablePause;
     for (Engine::SceneObject* child : Object().Children()) {
       const auto set = child->Get<MovingObjectSet>();
       set ? movingObjectSets.push_back(set) : otherChildren.push_back(child);
     }
   }
 
-  void OnStart() override { enabledAtStart ? Enable() : FinishDisable(); }
-
-  Engine::Routine FinishWhenClear() {
-    for (float clearFor = 0; clearFor < disablePause || Visible(); clearFor += Visible() ? 0 : DeltaTime()) {
-      co_await Engine::NextFrame();
-    }
+  void OnStart() override {
+    if (enabledAtStart) return Enable();
+    Disable();
     FinishDisable();
+  }
+
+  // Something in sight holds the count-down, and does not restart it.
+  void OnUpdate() override {
+    if (!disabling || Visible()) return;
+    if (disablePause <= 0) return FinishDisable();
+    disablePause -= DeltaTime();
   }
 
   void ShowScenery(bool shown) { Engine::SetShown(otherChildren, shown); }
@@ -163,6 +179,8 @@ class MovingEnvironment final : public Engine::Component {
   // Not `enabled`, which content sets on any component as its switch, and a switched-off one never starts.
   bool enabledAtStart = false;
 
+  float _disablePause = 0;
+  bool disabling = false;
   std::vector<Ref<MovingObjectSet>> movingObjectSets;
   std::vector<Ref<Engine::SceneObject>> otherChildren;
 };

@@ -7,8 +7,8 @@
 namespace Builder {
 namespace {
 
-// Travels `endY` up or down from where it is first switched, and makes its ladder, if it has one, climbable
-// on arrival.
+// Travels `endY` up or down from where it is switched, and makes its ladder, if it has one, climbable on
+// arrival. After the first switching `endY` is a height, and each further one adds the height again.
 class RaiseLower : public Base, public ISwitchable {
  public:
   static void Describe(Engine::Schema<RaiseLower>& schema) {
@@ -18,28 +18,32 @@ class RaiseLower : public Base, public ISwitchable {
   }
 
   void DoSwitch() override {
-    if (!destination) destination = Position().y + endY;
-    moving = true;
+    (endY < 0 ? movingDown : movingUp) = true;
+    endY += Position().y;
   }
 
  private:
+  // The last step may go past the height. One that has gone down without a ladder stays on its way.
   void OnUpdate() override {
-    if (!moving) return;
-    const float height = Engine::MoveTowards(Position().y, *destination, speed * DeltaTime());
-    Object().SetPosition(Engine::Vec2(Position().x, height));
-    if (height != *destination) return;
+    const float height = Position().y;
+    if (movingUp && height < endY) return Climb(speed);
+    if (movingDown && height > endY) return Climb(-speed);
 
-    moving = false;
     const auto ladder = Get<KzLadder>();
+    if (!movingUp && !(movingDown && ladder)) return;
+    movingUp = movingDown = false;
     if (ladder) ladder->Ready();
-    if (ladder || endY >= 0) Engine::Audio().Stop("Trigger");
+    Engine::Audio().Stop("Trigger");
+  }
+
+  void Climb(float velocity) {
+    Object().SetPosition(Engine::Vec2(Position().x, Position().y + velocity * DeltaTime()));
   }
 
   float endY = 0;
   float speed = 200;
 
-  std::optional<float> destination;
-  bool moving = false;
+  bool movingUp = false, movingDown = false;
 };
 
 // The same lift, under the name that gates and ladders go by.

@@ -185,12 +185,20 @@ class MoveAlongPath final : public Builder::PlayerZone {
         .Operation("ResetPath", &MoveAlongPath::ResetPath);
   }
 
-  // The path goes with where the object stands now.
-  void ResetPath() { origin = Position2D() + offset; }
+  // Some seconds in, the paths move to where the object stands then, and a ride before that follows them
+  // from the world's origin.
+  Engine::Routine ResetPath() {
+    co_await Engine::Seconds(RESET_DELAY);
+    for (const auto& line : Object().GetAll<Engine::Path>()) {
+      for (Vec2& point : line->points) point += Position2D() + offset;
+    }
+  }
 
  private:
+  static constexpr float RESET_DELAY = 5;
+
   void OnStart() override {
-    if (resetPath) ResetPath();
+    if (resetPath) Run(ResetPath());
   }
 
   void OnPlayerEnter() override {
@@ -202,7 +210,6 @@ class MoveAlongPath final : public Builder::PlayerZone {
     for (const auto& line : Object().GetAll<Engine::Path>()) {
       if (line->pathName == name) points = line->points;
     }
-    for (Vec2& point : points) point += origin;
     return points;
   }
 
@@ -226,8 +233,7 @@ class MoveAlongPath final : public Builder::PlayerZone {
   Vec2 offset;
   bool makeInvincible = false, hidePlayer = false;
   Engine::SoundName sound = "Slide";
-  bool resetPath = true;  // The points count from the object and `offset`; otherwise from the world's origin.
-  Vec2 origin;
+  bool resetPath = true;  // The points come to count from the object and `offset`; otherwise from the origin.
 };
 
 }  // namespace

@@ -138,7 +138,7 @@ class JumpZone final : public Builder::PlayerZone {
     if (std::exchange(used, true)) return;
     if (ladder) {
       Builder::SetColliding(ladder->Object(), false);
-      DropFrom(*ladder);
+      ladder->ReleaseControl(true);
     } else if (const auto runner = Runner()) {
       runner->Jump();
     }
