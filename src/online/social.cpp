@@ -37,10 +37,9 @@ void Social::Describe(Engine::Schema<Social>& schema) {
 }
 
 void Social::DisplaySocial(bool isLoggedIn) {
-  const bool hasAccount = isLoggedIn && GameManager::PlayerAccount();
-  loggedIn->SetActive(hasAccount);
-  loggedOut->SetActive(!hasAccount);
-  if (!hasAccount) return;
+  loggedIn->SetActive(isLoggedIn);
+  loggedOut->SetActive(!isLoggedIn);
+  if (!isLoggedIn) return;
   GetDetails();
   Engine::Prefs().SetInt(Prefs::HIDE_FLASHING_LOGIN, 1);
 }
@@ -120,9 +119,6 @@ void Social::OnUpdate() {
     if (Engine::Arrived(request)) RequestFinished(request.get());
   }
   std::erase_if(requests, [](const auto& request) { return !request.valid(); });
-
-  // The server can end an account while it is on show.
-  if (loggedIn->Active() && !GameManager::PlayerAccount()) DisplaySocial(false);
 }
 
 void Social::RequestFinished(const Engine::HttpReply& reply) {

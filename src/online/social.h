@@ -16,7 +16,6 @@ class Social final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<Social>& schema);
 
-  // The logged-in view also needs a stored account.
   void DisplaySocial(bool isLoggedIn);
   void HideSocial();
   void GetDetails();

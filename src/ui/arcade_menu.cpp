@@ -1,8 +1,7 @@
-#include "core/names.h"
-#include "engine/audio/audio.h"
-#include "engine/ui/screens.h"
+#include <array>
+#include <string_view>
+
 #include "engine/ui/text.h"
-#include "models/level.h"
 #include "ui/components.h"
 
 namespace Arcade {
@@ -11,8 +10,8 @@ namespace {
 // The machines, in the order of the cabinet's lists. It may leave out the later ones.
 enum class Colors { Green, Purple, Yellow, Red, Game, Jukebox, Memorabilia, Extras };
 
-// The levels behind the first four.
-constexpr std::array MINIGAMES{27, 36, 9, 18};
+// The scenes behind the first four. The minigame's own free-play lock decides whether it can be played.
+constexpr std::array<std::string_view, 4> MINIGAMES{"1982_9", "1983_9", "1980_9", "1981_9"};
 constexpr float BLINK_SECONDS = 1;
 
 // The arcade cabinet, which steps through its machines and starts the one on its screen.
@@ -26,7 +25,6 @@ class Menu final : public Engine::Component {
         .Field("current", &Menu::current)
         .Field("menuCam", &Menu::menuCam)
         .Field("jukeCam", &Menu::jukeCam)
-        .Field("lockedSign", &Menu::lockedSign)
         .Rule("each machine, the current one included, needs a game, a colour and a title",
               [](const Menu& menu) {
                 return menu.Index() < menu.games.size() && menu.colors.size() == menu.games.size() &&
@@ -39,7 +37,8 @@ class Menu final : public Engine::Component {
         .Operation("Play", &Menu::Play);
   }
 
-  // Stepping left goes round to the memorabilia at most, never to the extras.
+  // Stepping left goes round to the memorabilia, never to the extras; a cabinet with fewer machines goes
+  // round to its last, since there is no memorabilia machine to show.
   void Left() {
     const size_t last = std::min(static_cast<size_t>(Colors::Memorabilia), games.size() - 1);
     StepTo(Index() == 0 ? last : Index() - 1);
@@ -51,16 +50,13 @@ class Menu final : public Engine::Component {
     games[Index()]->SetActive(true);
     text->color = colors[Index()];
     text->text = screenText[Index()];
-    if (lockedSign) lockedSign->SetActive(Locked());
   }
 
   void Arcade() { ShowJukebox(false); }
 
   void Play() {
-    if (Locked()) {
-      Engine::Audio().Play("Locked");
-    } else if (Index() < MINIGAMES.size()) {
-      Engine::Screens().SendEvent(Events::GotoScene(MINIGAMES[Index()]));
+    if (Index() < MINIGAMES.size()) {
+      Engine::Scenes().LoadScene(MINIGAMES[Index()]);
     } else if (current != Colors::Jukebox) {
       Engine::Log::Message("Play");
     }
@@ -81,9 +77,6 @@ class Menu final : public Engine::Component {
   }
 
   size_t Index() const { return static_cast<size_t>(current); }
-  bool Locked() const {
-    return Index() < MINIGAMES.size() && Models::Level::Load(MINIGAMES[Index()]).Locked();
-  }
 
   void StepTo(size_t index) {
     games[Index()]->SetActive(false);
@@ -102,7 +95,6 @@ class Menu final : public Engine::Component {
   std::vector<std::string> screenText;
   Colors current = Colors::Green;
   Engine::Ref<Engine::SceneObject> menuCam, jukeCam;  // The two views, of which one shows.
-  Engine::Ref<Engine::SceneObject> lockedSign;
 };
 
 }  // namespace

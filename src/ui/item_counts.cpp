@@ -39,7 +39,8 @@ void ItemCountPercentage::OnStart() {
   if (format == Formats::VHS) Game().vhsPercent = this;
   if (format == Formats::Cassette) Game().cassettePercent = this;
   if (format == Formats::Cartridge) Game().cartridgePercent = this;
-  SetupBar(Game().currentWorld);
+  // The menu sets the bars up again for the year that it opens on.
+  SetupBar(std::string(Models::YEARS.front()));
 }
 
 void ItemCountPercentage::SetupBar(const std::string& year) {

@@ -76,7 +76,6 @@ void MenuHandler::OnWake() {
 void MenuHandler::OnSceneLoaded() {
   // What the last scene's menu was still about to do must not happen to this one.
   StopRoutines();
-  inPause = false;
   if (IsMainMenu()) return EnterMenu();
   if (IsLevel(Engine::Scenes().SceneIndex())) LoadScene(Engine::Scenes().SceneIndex());
   OfferSlideButton();
@@ -122,11 +121,7 @@ void MenuHandler::GoToNextLevel() {
   GoOnTo(Models::Player::Load().CurrentLevelNumber());
 }
 
-void MenuHandler::PlayNextInWorld() {
-  const int number = Models::Level::NextLevelForYear(Game().currentWorld);
-  const bool open = IsLevel(number) && !Models::Level::Load(number).Locked();
-  if (open || Game().currentLevel.next_level_number == 0) GoOnTo(number);
-}
+void MenuHandler::PlayNextInWorld() { GoOnTo(Models::Level::NextLevelForYear(Game().currentWorld)); }
 
 // After the last level there is only the summary.
 void MenuHandler::GoOnTo(int number) {
@@ -143,7 +138,7 @@ void MenuHandler::GoOnTo(int number) {
 
 void MenuHandler::OpenPauseMenu() {
   const Engine::Ref<Player> runner = Game().playerScript;
-  if (inPause || (!Game().currentLevel.Minigame() && runner && runner->disableInput)) return;
+  if (!Game().currentLevel.Minigame() && runner && runner->disableInput) return;
   Screens().ShowNow(Elements::PAUSE_MENU);
   Game().HideAbilityPanel();
   Pause();

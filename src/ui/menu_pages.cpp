@@ -17,6 +17,7 @@ constexpr float OPENING_DELAY = 0.1f;
 constexpr float LOADING_SCREEN_LINGERS = 0.3f;
 constexpr float SECOND_SHOW_DELAY = 0.5f;
 constexpr float DROP_IN_RATE = 0.5f;
+constexpr const char* SETTINGS_WORLD = "Settings";
 
 constexpr const char* SETTINGS_PAGES[] = {Elements::SETTINGS_MENU, Elements::DIFFICULTY_SETTINGS,
                                           Elements::SOUND_SETTINGS, Elements::MUSIC_MENU};
@@ -146,11 +147,11 @@ void MenuHandler::ShowInventory() {
 }
 
 void MenuHandler::GotoMainMenu() {
-  for (const char* element : {Elements::PAUSE, Elements::INVENTORY_MENU, Elements::INVENTORY_SUMMARY}) {
+  for (const char* element : {Elements::PAUSE, Elements::INVENTORY_MENU, Elements::INVENTORY_SUMMARY,
+                              Elements::DIFFICULTY_SETTINGS, Elements::SOUND_SETTINGS}) {
     Screens().Hide(element);
   }
-  // Going by ShowYear takes the settings page away too, which would otherwise lie under the year's.
-  LoginPromptState() == 1 ? ShowYear(Game().CurrentPanel()) : ShowSettings();
+  LoginPromptState() == 1 ? ShowCurrentPanel() : ShowSettings();
   Screens().Show(Elements::MAIN_MENU);
   Game().HideLoading();
   Game().LeaveLevel();
@@ -211,18 +212,25 @@ void MenuHandler::HideAllYears() {
   Game().HideFacebook();
 }
 
-void MenuHandler::ShowSettingsPage(std::string_view page) {
+void MenuHandler::ShowSettings() {
   HideAllYears();
   Game().currentWorldSettings = true;
+  SwitchSettingsTo(Elements::SETTINGS_MENU);
+}
+
+// The sound and music pages are reached from the settings page, whose flag stays set, so the year steps from
+// them still lead to either end of the years.
+void MenuHandler::ShowSettingsPage(std::string_view page) {
+  HideAllYears();
+  Game().currentWorld = SETTINGS_WORLD;
   SwitchSettingsTo(page);
 }
 
-void MenuHandler::ShowSettings() { ShowSettingsPage(Elements::SETTINGS_MENU); }
 void MenuHandler::ShowSoundSettings() { ShowSettingsPage(Elements::SOUND_SETTINGS); }
 void MenuHandler::ShowMusicSettings() { ShowSettingsPage(Elements::MUSIC_MENU); }
 
 void MenuHandler::ShowDifficultySettings() {
-  ShowSettingsPage(Elements::DIFFICULTY_SETTINGS);
+  SwitchSettingsTo(Elements::DIFFICULTY_SETTINGS);
   Game().DisplayFacebook();
 }
 

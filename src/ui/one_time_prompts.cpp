@@ -66,7 +66,8 @@ class RevealOnce final : public Engine::Component {
 namespace Vantor {
 namespace {
 
-// Asks for a rating at every third of the early levels, once each.
+// Asks for a rating in the menu while the level to play next is 3, 6, 9, 12 or 15, once for each of them. A
+// player who has gone to rate the game is not asked again.
 class RateMe final : public Engine::Component {
   static constexpr const char* LAST_VIEWED = "last_viewed";
   static constexpr int NEVER_ASK = -1, EVERY = 3, LAST_LEVEL_TO_ASK = 16;
@@ -81,7 +82,8 @@ class RateMe final : public Engine::Component {
     Engine::RatePrompt::Show({.title = "Digging Glorvane?",
                               .message = "Throw us some stars, bro!",
                               .rate = "Rate it up",
-                              .postpone = "Later"});
+                              .postpone = "Later",
+                              .rated = [] { Engine::Prefs().SetInt(LAST_VIEWED, NEVER_ASK); }});
   }
 };
 

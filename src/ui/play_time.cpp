@@ -18,16 +18,18 @@ void PlayTime::Describe(Engine::Schema<PlayTime>& schema) {
 void PlayTime::OnWake() {
   Game().timer = this;
   label = Get<Engine::Text>();
-  if (countdown) Display(static_cast<int>(downTime));
 }
 
 void PlayTime::Begin() {
   time = Game().CheckpointOffset();
+  if (countdown) lastDisplayed = static_cast<int>(downTime);
   running = true;
 }
 
+// The label is due to change with the next frame, and the beeps start again from ten seconds.
 void PlayTime::AddTime(float seconds) {
   downTime += seconds;
+  lastDisplayed += static_cast<int>(seconds) + 1;
   nextClick = FIRST_BEEP;
 }
 
@@ -37,26 +39,32 @@ std::string PlayTime::DisplayTime() const {
   return fmt::format("{}:{:02}", hundredths / 100, hundredths % 100);
 }
 
+// The label changes only as the time passes the number it shows, so a time set back holds it until then.
 void PlayTime::OnUpdate() {
   if (!running) return;
   time += DeltaTime();
-  countdown ? CountDown() : Display(static_cast<int>(time));
+  if (countdown) return CountDown();
+  if (lastDisplayed < static_cast<int>(time)) Display(static_cast<int>(time));
 }
 
 void PlayTime::CountDown() {
-  downTime = std::max(downTime - DeltaTime(), 0.0f);
-  Display(static_cast<int>(downTime));
-  if (downTime == 0) {
-    running = false;
-    if (Game().simplePlayer) Game().simplePlayer->Hit();
-  } else if (downTime <= nextClick) {
+  downTime -= DeltaTime();
+  if (downTime > 0 && downTime <= nextClick) {
     Engine::Audio().Play("Timer Beep");
     nextClick = downTime - 1;
   }
+  // The last frame can take the time below zero, which the label never shows.
+  if (static_cast<int>(downTime) < lastDisplayed)
+    Display(static_cast<int>(std::floor(std::max(downTime, 0.0f))));
+  if (downTime > 0) return;
+  running = false;
+  downTime = 0;
+  if (Game().simplePlayer) Game().simplePlayer->Hit();
 }
 
 void PlayTime::Display(int seconds) {
-  if (label && std::exchange(lastDisplayed, seconds) != seconds) label->text = fmt::format("{:02}", seconds);
+  lastDisplayed = seconds;
+  if (label) label->text = fmt::format("{:02}", seconds);
 }
 
 }  // namespace Vantor

@@ -85,11 +85,7 @@ class FixDropdown final : public Engine::Component {
   void LogOption(int option) { Engine::Prefs().SetInt(Key(), option); }
 
  private:
-  static constexpr int NORMAL_DIFFICULTY = 1;
-
-  void OnStart() override {
-    Get<Engine::Dropdown>()->SetValue(Engine::Prefs().GetInt(Key(), isDifficulty ? NORMAL_DIFFICULTY : 0));
-  }
+  void OnStart() override { Get<Engine::Dropdown>()->SetValue(Engine::Prefs().GetInt(Key(), 0)); }
 
   const char* Key() const { return isDifficulty ? Prefs::DIFFICULTY : Prefs::SPEED; }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/content/library.h"
 #include "engine/storage/preferences.h"
 #include "support/heard.h"
 #include "support/scene_test.h"
@@ -87,12 +88,68 @@ TEST_F(AudioTest, ASourcesMusicReplacesThePlaylistAndEndsWithItsScene) {
   EXPECT_EQ(heard.music, "menu/1");
   EXPECT_EQ(heard.mix.musicVolume, 0.9f);
   Load("[]", "silent");
+  RunFrames(1);
   EXPECT_EQ(heard.music, "");
 
   Load(menu, "again");
   Audio().FindPlaylist("1981").Restart();
   Load("[]", "level");
+  RunFrames(1);
   EXPECT_EQ(heard.music, "1981/1");
+}
+
+TEST_F(AudioTest, TheNextScreensSourceOfTheSameTuneLetsItGoOn) {
+  const auto screen = [](const std::string& music) {
+    return fmt::format("[{{name: Music, AudioSource: {{music: {}, playOnEnable: true}}}}]", music);
+  };
+  Load(screen("menu/1"), "menu");
+  RunFrames(3);
+  for (const char* next : {"collection", "menu", "profile"}) {
+    Load(screen("menu/1"), next);
+    RunFrames(3);
+  }
+  EXPECT_EQ(heard.musicStarts, 1);
+  EXPECT_EQ(heard.music, "menu/1");
+
+  The<Engine::AudioSource>("Music").SetVolume(0.5f);
+  EXPECT_EQ(heard.mix.musicVolume, 0.5f);  // The screen that took it over has it.
+  Load(screen("story/1"), "story");
+  EXPECT_EQ(std::pair(heard.music, heard.musicStarts), std::pair(std::string("story/1"), 2));
+
+  // A level starts its tune afresh, even the one that plays.
+  Audio().FindPlaylist("story").TriggerClip("1");
+  EXPECT_EQ(heard.musicStarts, 3);
+  Load(screen("story/1"), "again");
+  EXPECT_EQ(heard.musicStarts, 4);
+}
+
+TEST_F(AudioTest, AGroupWithTakesPlaysThemInTurnInTheKeyOfTheMusic) {
+  const auto played = [&](const std::string& group) {
+    Audio().Play(group);
+    return heard.last.file.lexically_relative(Engine::Content().Folder()).string();
+  };
+  EXPECT_EQ(played("Coin"), "sounds/Coin.wav");   // Without music, in the key it is written in.
+  Audio().FindPlaylist("1981").TriggerClip("2");  // In C minor.
+  EXPECT_THAT((std::vector{played("Coin"), played("Coin"), played("Coin"), played("Coin")}),
+              ElementsAre("takes/Coin/Eb 1.wav", "takes/Coin/Eb 2.wav", "takes/Coin/Eb 3.wav",
+                          "takes/Coin/Eb 1.wav"));
+  EXPECT_EQ(played("Level End"), "takes/Level End/Eb 1.wav");
+  EXPECT_TRUE(heard.last.ducksMusic);
+  EXPECT_EQ(played("Jump"), "sounds/Jump.wav");
+  EXPECT_FALSE(heard.last.ducksMusic);
+  for (const std::string& take : std::vector{played("Coin"), played("Gold Coin")}) {
+    EXPECT_TRUE(std::filesystem::exists(Engine::Content().Folder() / take)) << take;
+  }
+
+  Audio().FindPlaylist("1983").TriggerClip("2");  // In E major.
+  EXPECT_EQ(played("Gold Coin"), "takes/Gold Coin/E 1.wav");
+
+  // Every tune has its takes.
+  for (const std::string& clip : Engine::Content().NamesBetween("music/", ".ogg")) {
+    const auto slash = clip.find('/');
+    Audio().FindPlaylist(clip.substr(0, slash)).TriggerClip(clip.substr(slash + 1));
+    EXPECT_TRUE(played("Level End").starts_with("takes/")) << clip;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/touches.h"
 #include "level/movers/drops.h"
 #include "models/achievement.h"
+#include "support/heard.h"
 #include "support/level_test.h"
 #include "ui/play_time.h"
 
@@ -197,15 +198,15 @@ TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
 
 TEST_F(ArcadeTest, ADroneThatWasShotComesBackHarmful) {
   Start(CHOPPER);
-  Pilot().godMode = true;
   Engine::SceneObject& drone = Object("Drones/Drone");
+  // Only this one may come near.
+  for (auto* other : Object("Drones").Children()) other->SetActive(other == &drone);
   drone.SetPosition(Pilot().Position2D() + Engine::Vec2(600, 0));
   Engine::Scenes().Instantiate("copter-shot", drone.Position2D());
   ASSERT_TRUE(RunUntil([&] { return !drone.Active(); }, 1));
   EXPECT_EQ(Score(), 150);
   ASSERT_TRUE(RunUntil([&] { return drone.Active(); }, 6));
 
-  Pilot().godMode = false;
   drone.SetPosition(Pilot().Position2D());
   RunFrames(3);
   EXPECT_TRUE(Pilot().dieing);
@@ -249,6 +250,33 @@ TEST_F(ArcadeTest, AGoodCatcherLastsAndWinsALostBasketBack) {
     wonBack |= Shown("Bottom Basket");
   }
   EXPECT_TRUE(wonBack);
+}
+
+TEST_F(ArcadeTest, ABucketCountsTheItemItCaughtLastOnlyOnce) {
+  Start(CATCHER);
+  Engine::SceneObject& basket = Object("Top Basket");
+  Vantor::DropTo& item = *Object("Window 3").GetInChildren<Vantor::DropTo>();
+  const int tokens = Manager().currentLevel.tokenCount;
+  for (int drop = 0; drop < 2; ++drop) {
+    item.ReTrigger(0);
+    item.Object().SetPosition(basket.Position2D());
+    RunFrames(2);
+  }
+  EXPECT_EQ(Manager().currentLevel.tokenCount, tokens + 1);
+}
+
+// Items still falling when the last bucket is lost land on a floor with no bucket to take.
+TEST_F(ArcadeTest, ItemsLandingAfterTheLastBucketCostNothingWhenTheRunGoesOn) {
+  Start(CATCHER);
+  Pilot().dieImmediate = false;
+  Heard& heard = Heard::Listen();
+  for (int miss = 0; miss < 5; ++miss) {
+    Pilot().Hit();
+    RunFrames(1);
+  }
+  EXPECT_FALSE(Shown("Top Basket") || Shown("Middle Basket") || Shown("Bottom Basket"));
+  EXPECT_EQ(heard.Count("Nuke1"), 2);
+  RunSeconds(2);
 }
 
 TEST_F(ArcadeTest, TenMinutesOfFlightMakeNoMoreObjects) {

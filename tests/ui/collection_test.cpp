@@ -142,6 +142,13 @@ TEST_F(ShelvesTest, GoldGoesOnTheShelfOfItsOwnYearAndIsStillThereAtTheNextLoad) 
   EXPECT_EQ(Object("Shelves 1982").Position().x, 0);
 }
 
+TEST_F(ShelvesTest, TheShelvesPutTheSummaryAwayAsTheyArrive) {
+  Open("LoadMainMenu");
+  Engine::Screens().ShowNow("InventorySummary");
+  Open("ShowInventory");
+  EXPECT_FALSE(Shown("InventorySummary"));
+}
+
 TEST_F(ShelvesTest, AShelfHoldsTenAtMost) {
   Sql("UPDATE culture_items SET amount = 1, required = 1 WHERE year = '1980' AND format = 1");
   Open("LoadMainMenu");
@@ -235,16 +242,22 @@ TEST_F(SummaryTest, APlayerLevelIsRevealedInStepsOnlyWhileItIsNew) {
   EXPECT_TRUE(Shown("Rank 2/Title"));
 }
 
-TEST_F(SummaryTest, TheRatingIsAskedForOnceAtEveryThirdEarlyLevel) {
-  // The level won, and whether the one that it opens brings the prompt.
-  for (const auto& [number, asks] : {std::pair{1, false}, {2, true}, {2, false}, {14, true}, {17, false}}) {
+TEST_F(SummaryTest, TheRatingIsAskedForOnceAtLevelsThreeToFifteenUntilThePlayerRates) {
+  // The level won, whether the one that it opens brings the prompt, and the answer.
+  const struct {
+    int number;
+    bool asks;
+    const char* answer;
+  } cases[] = {{1, false, ""},     {2, true, "Postpone"}, {2, false, ""},
+               {14, true, "Rate"}, {5, false, ""},        {17, false, ""}};
+  for (const auto& [number, asks, answer] : cases) {
     Win(number);
     AwaitSummary();
     ASSERT_EQ(Exists("Rate Prompt"), asks) << number;
     if (!asks) continue;
     EXPECT_THAT(Texts("Rate Prompt"),
                 ElementsAre("Digging Glorvane?", "Throw us some stars, bro!", "Later", "Rate it up"));
-    Tap("Postpone");
+    Tap(answer);
     EXPECT_FALSE(Exists("Rate Prompt"));
   }
 }
@@ -323,27 +336,40 @@ TEST_F(ProfileTest, TheRecordTablesFollowTheChosenYears) {
   EXPECT_EQ(TextOf("Scores Table/Data"), "");
 }
 
+TEST_F(ProfileTest, AYearTappedInTheFrameThatOpensTheRecordsIsTaken) {
+  Models::Player::ReachLevel(11);
+  Sql("UPDATE levels SET wins = 1, high_score = 10 WHERE number IN (1, 10)");
+  Open("LoadMainMenu");
+  Open("ShowProfile");
+  for (const char* button : {"Records Tab", "80"})
+    EXPECT_EQ(Engine::Touches().Tap(button), Engine::TouchRouter::TapResult::Tapped) << button;
+  RunFrames(1);
+  EXPECT_EQ(TextOf("Scores Table/Data").substr(0, 5), "1981.");
+  EXPECT_EQ(std::ranges::count(TextOf("Scores Table/Data"), '\n'), 1);
+}
+
 using MenuExtrasTest = ScreensTest;
 
-TEST_F(MenuExtrasTest, TheCabinetGoesRoundItsMachinesAndStartsOnlyThoseReached) {
-  Models::Player::ReachLevel(18);
+TEST_F(MenuExtrasTest, TheCabinetGoesRoundItsMachinesAndLoadsAMinigameSceneStraightAway) {
   Open("LoadMainMenu");
+  Manager().deathCount = 2;
+  const int currentLevel = Engine::Prefs().GetInt(Prefs::CURRENT_LEVEL);
   Tap("Arcade");
-  for (const char* title : {"BUCKET BRIGADE", "MIDNIGHT CHOPPER"}) {
+  // Left of the first machine comes the last, as this cabinet has no memorabilia machine.
+  for (const char* title : {"BUCKET BRIGADE", "MIDNIGHT CHOPPER", "JUKEBOX", "OUT OF ORDER"}) {
     Tap("Previous Machine");
     EXPECT_EQ(TextOf("Machine Title"), title);
-    Tap("Start");
-    ASSERT_TRUE(Shown("Locked Sign"));
   }
-  Tap("Previous Machine");
-  EXPECT_EQ(TextOf("Machine Title"), "JUKEBOX");
-  for (int step = 0; step < 4; ++step) Tap("Next Machine");
-  EXPECT_FALSE(Shown("Locked Sign") || Shown("Screen/records"));
-
-  std::string sent;
-  Engine::Screens().gameEventHandler = [&](const std::string& event) { sent = event; };
   Tap("Start");
-  EXPECT_EQ(sent, "Goto_Scene_18");
+  EXPECT_THAT(messages, testing::Contains("Play"));
+  EXPECT_TRUE(Shown("Cabinet"));
+  for (int step = 0; step < 5; ++step) Tap("Next Machine");
+  EXPECT_EQ(TextOf("Machine Title"), "STATIC ATTACK");
+
+  Tap("Start");
+  EXPECT_EQ(Engine::Scenes().SceneName(), "1981_9") << "even on a fresh save";
+  EXPECT_EQ(Manager().deathCount, 2);
+  EXPECT_EQ(Engine::Prefs().GetInt(Prefs::CURRENT_LEVEL), currentLevel);
 }
 
 TEST_F(MenuExtrasTest, ProgressIsErasedOnlyOnceConfirmedAndTheMenuStillWorks) {
@@ -375,17 +401,32 @@ TEST_F(MenuExtrasTest, TheCollectionIsPointedOutUntilItHasBeenOpened) {
   }
 }
 
-TEST_F(MenuExtrasTest, TheHostRehearsesHisPraiseOfASampleRunInTheLog) {
+TEST_F(MenuExtrasTest, TheHostTalksOfTheRunJustFinishedInTheLog) {
+  const auto said = [&](const std::string& words) {
+    return std::ranges::count_if(messages,
+                                 [&](const std::string& text) { return text.find(words) != text.npos; });
+  };
   Load("[{name: Host, Builder::TavoTheMan: {}}]");
   RunFrames(1);
-  const auto said =
-      std::ranges::find_if(messages, [](const std::string& text) { return text.find("Ocean") != text.npos; });
-  ASSERT_NE(said, messages.end());
-  EXPECT_THAT(*said,
-              testing::MatchesRegex("(Hey Champ!|Well done!|Way to go!)\n\n"
-                                    "(Nice work capturing all the gold on|Good job grabbing the gold for|"
-                                    "Solid gold work on) Ocean Drive\\.\n\n"
-                                    "You even managed to pick up one of my favorite cassettes, [^\n]+\\."));
+  EXPECT_EQ(said("gold"), 0) << "before any run he keeps quiet";
+
+  const std::string level = Models::Level::Load(1).name;
+  Win(1, {Cassette});
+  const std::string missing = Models::Level::Load(1).FirstMissingGold().funny_title;
+  AwaitSummary();
+  EXPECT_EQ(said(fmt::format("You made it through {}, ", level)), 1);
+  EXPECT_EQ(said(fmt::format("You won't save 1980 without picking up {}...", missing)), 1);
+
+  Win(1, {VHS, Cartridge});
+  const std::string favourite = Manager().goldItemsCollected.front().funny_title;
+  AwaitSummary();
+  const auto praise = std::ranges::find_if(
+      messages, [&](const std::string& text) { return text.find("favorite") != text.npos; });
+  ASSERT_NE(praise, messages.end());
+  EXPECT_THAT(*praise,
+              testing::MatchesRegex("(Hey Champ!|Well done!|Way to go!)\n\n(Nice work|Good job|Solid).*"));
+  EXPECT_THAT(*praise, HasSubstr(fmt::format(" {}.\n\nYou even managed", level)));
+  EXPECT_THAT(*praise, HasSubstr(fmt::format("s, {}.", favourite)));
 }
 
 TEST_F(MenuExtrasTest, TheDragThresholdSuitsTheScreenAndTheOpeningPlaysOnce) {

@@ -103,14 +103,23 @@ TEST_F(HudTest, NextStartsTheFollowingLevelAndCountsTheTokensOnce) {
   EXPECT_EQ(Models::Player::Load().tokens, 7);
 }
 
-TEST_F(HudTest, PlayNextInWorldLoadsNoLockedLevel) {
+TEST_F(HudTest, PlayNextInWorldGoesToTheYearsLastLevelLockedOrNot) {
   Play("[]", {.number = 2});
+  ASSERT_TRUE(Models::Level::Load(9).Locked());
   SendEvent("PlayNextInWorld");
   RunFrames(1);
-  EXPECT_EQ(Engine::Scenes().SceneIndex(), 2);
+  EXPECT_EQ(Engine::Scenes().SceneIndex(), 9);
+  EXPECT_EQ(Engine::Prefs().GetInt(Prefs::CURRENT_LEVEL), 9);
+}
 
-  Manager().currentWorld = "1983";
-  SendEvent("PlayNextInWorld");
+TEST_F(HudTest, PausingTwiceStillResumesWithOnePress) {
+  Play();
+  SendEvent("Pause");
+  SendEvent("GoToPauseMenu");
+  EXPECT_TRUE(Shown("PauseMenu"));
+  EXPECT_EQ(Engine::Time().Scale(), 0);
+  SendEvent("Resume");
+  EXPECT_EQ(Engine::Time().Scale(), 1);
   EXPECT_FALSE(Engine::Scenes().LoadPending());
 }
 
@@ -159,6 +168,19 @@ TEST_F(HudTest, ACountdownBeepsThroughItsLastTenSeconds) {
   EXPECT_EQ(timer.DisplayTime(), "83:07");
 }
 
+TEST_F(HudTest, TheRunTimeLabelWaitsForATimeSetBackToPassIt) {
+  Load("[{name: Run Time, Text: {}, Vantor::PlayTime: {}}]");
+  Vantor::PlayTime& timer = *Manager().timer;
+  timer.Begin();
+  RunSeconds(3.1f);
+  EXPECT_EQ(TextOf("Run Time"), "03");
+  timer.time = 0;
+  RunSeconds(3.5f);
+  EXPECT_EQ(TextOf("Run Time"), "03");
+  RunSeconds(0.6f);
+  EXPECT_EQ(TextOf("Run Time"), "04");
+}
+
 TEST_F(HudTest, TheLevelClockIsLargeAtBothEndsAndKillsWhenItRunsOut) {
   Play("[{use: hud/level-clock}]");
   const Engine::Text& face = The<Engine::Text>("Level Clock");
@@ -188,6 +210,19 @@ TEST_F(HudTest, OnlyTheLastWriterIsClearedUnlessOneFadesByItself) {
   EXPECT_THAT(texts(), ElementsAre("", "two", "three"));
   RunSeconds(1);
   EXPECT_THAT(texts(), ElementsAre("", "two", ""));
+}
+
+// Kept on purpose: a panel's writer that wakes while a text is up must not call off the clearing of that
+// text.
+TEST_F(HudTest, AWriterThatWakesLaterLeavesTheLastTextToBeCleared) {
+  Load(
+      "[{name: First, Text: {}, Vantor::TextWriter: {}}, {name: Later, active: false, Text: {}, "
+      "Vantor::TextWriter: {}}]");
+  The<Vantor::TextWriter>("First").Rewrite("one");
+  RunSeconds(1);
+  Object("Later").SetActive(true);
+  RunSeconds(2);
+  EXPECT_EQ(TextOf("First"), "");
 }
 
 TEST_F(HudTest, AnInsultIsDressedUpOnlyAsItAllows) {

@@ -78,11 +78,13 @@ TEST_F(MenuTest, TheSettingsLieBeyondEitherEndOfTheYears) {
       {"Forward", "1982"},
       {"Settings", "SettingsMenu"},
       {"Back", "1982"},
-      {"Forward", "1983"},
-      {"Forward", "1984"},
-      {"Forward", "SettingsMenu"},
+      // The way back leaves the settings flag up until a year is turned to.
+      {"Forward", "1980"},
+      {"Forward", "1981"},
+      {"Rewind", "1980"},
+      {"Rewind", "SettingsMenu"},
       {"Sound Page", "SoundSettings"},
-      {"Rewind", "1984"},
+      {"Forward", "1980"},
   };
   for (const auto& [button, page] : steps) {
     Tap(button);
@@ -91,7 +93,7 @@ TEST_F(MenuTest, TheSettingsLieBeyondEitherEndOfTheYears) {
     ASSERT_TRUE(Manager().currentWorld.starts_with("198"));
   }
   OpenMenu();
-  EXPECT_EQ(Page(), "1984");
+  EXPECT_EQ(Page(), "1980");
 }
 
 TEST_F(MenuTest, TheMenuOpensOnThePageThatWasAskedFor) {
@@ -125,7 +127,13 @@ TEST_F(MenuTest, TheSettingsStartAtTheGamesDefaultsAndAreKept) {
   OpenMenu();
   Tap("Settings");
   Tap("Difficulty Page");
-  EXPECT_EQ(The<Engine::Dropdown>("Difficulty").Value(), 1);
+  EXPECT_EQ(The<Engine::Dropdown>("Difficulty").Value(), 0) << "with nothing stored";
+  Tap("Difficulty");
+  Engine::Input().ReportKey(Engine::Key::Escape, true);
+  RunFrames(1);
+  Engine::Input().ReportKey(Engine::Key::Escape, false);
+  EXPECT_FALSE(Shown("Difficulty/Dropdown List")) << "Escape closes the open list first";
+  EXPECT_EQ(Page(), "DifficultySettings");
   Tap("Speed");
   Tap("Skateboard");
   EXPECT_EQ(Engine::Prefs().GetInt(Prefs::SPEED), 1);
@@ -192,12 +200,19 @@ TEST_F(MenuTest, AButtonMayOnlySendAnEventThatTheMenuAnswers) {
                   "test.yaml:1: unknown game event 'GotoMainMenus'; did you mean 'GotoMainMenu'?")));
 }
 
-TEST_F(MenuTest, TheSoundPagesDoNotTakeThePlaceOfTheYear) {
+TEST_F(MenuTest, TheSoundPagesStandInForTheYearAndStepToEitherEnd) {
   OpenMenu();
   SendEvent("1982");
-  for (const char* page : {"ShowSoundSettings", "ShowMusicSettings"}) {
+  const struct {
+    const char *page, *step, *year;
+  } cases[] = {{"ShowSoundSettings", "Rewind", "1984"}, {"ShowMusicSettings", "Forward", "1980"}};
+  for (const auto& [page, step, year] : cases) {
+    SendEvent("ShowSettings");
     Object("PersistentObject").Send(page);
-    EXPECT_EQ(Manager().currentWorld, "1982") << page;
+    EXPECT_EQ(Manager().currentWorld, "Settings") << page;
+    SendEvent(step);
+    RunFrames(1);
+    EXPECT_EQ(Page(), year) << page;
   }
 }
 

@@ -1,5 +1,6 @@
 """What every recipe hands to the baker."""
 
+import re
 import subprocess
 from dataclasses import dataclass
 from pathlib import Path
@@ -31,3 +32,19 @@ def prepared(path):
     """Returns the path, with its folder made."""
     path.parent.mkdir(parents=True, exist_ok=True)
     return path
+
+
+NOTE_NAMES = "C C# D Eb E F F# G Ab A Bb B".split()
+
+
+def semitone(letter, accidental):
+    """Of a note name without its octave, counted up from C."""
+    return [0, 2, 4, 5, 7, 9, 11]["CDEFGAB".index(letter)] + {"#": 1, "b": -1, "": 0}[accidental]
+
+
+def major_key(signature):
+    """The major key whose scale a tune's key signature (`A`, `F#m`, `Bb`) uses: `Cm` gives `Eb`."""
+    match = re.fullmatch(r"([A-G])([#b]?)(m?)", signature.strip())
+    if not match:
+        raise BakeError(f"expected a major or minor key, not '{signature}'")
+    return NOTE_NAMES[(semitone(match[1], match[2]) + (3 if match[3] else 0)) % 12]

@@ -1,11 +1,14 @@
 #include "playtest/game_driver.h"
 
 #include <cstdio>
+#include <thread>
 
 #include "backend/paint/painter.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "playtest/heard_aloud.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
 
@@ -53,8 +56,17 @@ GameDriver::~GameDriver() {
   Engine::Log::Redirect(nullptr);
 }
 
+void GameDriver::PlayAloud(const std::filesystem::path& log) {
+  Engine::Audio().SetOutput(HeardAloud(log));
+  nextFrame = std::chrono::steady_clock::now();
+}
+
 void GameDriver::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (nextFrame) {
+      *nextFrame += std::chrono::microseconds(1'000'000 / Engine::FRAME_RATE);
+      std::this_thread::sleep_until(*nextFrame);
+    }
     game->Step();
     if (const auto position = PlayerPosition()) tries.back().push_back(*position);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ class GameDriver {
   // Starts the game again from its first scene, as a new process would.
   void Restart(const App::Options& options);
   void RunFrames(int frames);
+  // From now on through the speakers, a frame at a time in real time, with each sound call logged.
+  void PlayAloud(const std::filesystem::path& log);
   // Throws CommandFailed, saying what was `awaited`, after two minutes of game.
   void RunUntil(const std::function<bool()>& condition, std::string_view awaited);
   int Errors() const { return errors; }
@@ -35,6 +38,7 @@ class GameDriver {
 
   std::optional<App::Game> game;
   std::string triedScene;
+  std::optional<std::chrono::steady_clock::time_point> nextFrame;  // In real time only.
   int errors = 0;
 };
 

@@ -16,13 +16,14 @@ namespace {
 enum Status { PASSED, FAILED, MALFORMED };
 
 constexpr std::string_view USAGE =
-    "usage: playtest [--save DIR] [--seed N] [--size WxH] SCRIPT...\n"
+    "usage: playtest [--save DIR] [--seed N] [--size WxH] [--sound LOG] SCRIPT...\n"
     "       playtest --check-content";
 
 struct Request {
   App::Options options{.editor = true};
   Engine::Vec2 screenSize{1280, 720};
   std::vector<std::string> scripts;
+  std::filesystem::path soundLog;  // Plays aloud, in real time, when set.
 };
 
 Request ReadArguments(std::span<const std::string> arguments) {
@@ -39,6 +40,8 @@ Request ReadArguments(std::span<const std::string> arguments) {
       request.options.saveFolder = value;
     } else if (argument == "--seed") {
       request.options.seed = static_cast<uint64_t>(Words(value).Count());
+    } else if (argument == "--sound") {
+      request.soundLog = value;
     } else if (argument == "--size") {
       std::ranges::replace(value, 'x', ' ');
       Words words(value);
@@ -91,6 +94,7 @@ Status PlayFile(const std::string& script, GameDriver& driver) {
 // Several scripts follow one another in the same game.
 Status Play(const Request& request) {
   GameDriver driver(request.options, request.screenSize);
+  if (!request.soundLog.empty()) driver.PlayAloud(request.soundLog);
   Engine::Use<Engine::MovieSupport>().open = Backend::OpenMovie;
   for (const std::string& script : request.scripts) {
     const Status status = script == "-" ? PlayInput(driver) : PlayFile(script, driver);

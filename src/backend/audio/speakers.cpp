@@ -17,6 +17,7 @@ namespace Backend {
 namespace {
 
 constexpr std::chrono::milliseconds TICK{10};
+constexpr std::chrono::milliseconds FADING_TICK{2};  // Fades in finer steps.
 
 // Hands each call to a mixer on another thread.
 class Speakers final : public Engine::AudioOutput {
@@ -77,7 +78,7 @@ class Speakers final : public Engine::AudioOutput {
       mixer.Advance(std::chrono::duration<float>(now - std::exchange(last, now)).count());
 
       std::unique_lock lock(mutex);
-      sent.wait_for(lock, stop, TICK, [this] { return !commands.empty(); });
+      sent.wait_for(lock, stop, mixer.Fading() ? FADING_TICK : TICK, [this] { return !commands.empty(); });
     }
   }
 

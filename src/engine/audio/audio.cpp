@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/content/library.h"
+#include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 
 namespace Engine {
@@ -38,6 +40,13 @@ std::vector<std::string> ClipsOf(std::string_view playlist) {
   return Content().NamesBetween(fmt::format("music/{}/", playlist), ".ogg");
 }
 
+// The key that a clip is in, as its takes of sound groups name it, or empty.
+std::string KeyOf(std::string_view clip) {
+  std::string key;
+  std::ifstream(Content().Folder() / fmt::format("music/{}.key", clip)) >> key;
+  return key;
+}
+
 }  // namespace
 
 void Playlist::TriggerClip(std::string_view clip) const {
@@ -68,12 +77,17 @@ void Playlist::SetPitch(float pitch) const {
 
 bool Playlist::Current() const { return !Audio().music.source && Audio().music.clip.starts_with(name + '/'); }
 
-AudioManager::AudioManager() = default;
+AudioManager::AudioManager() {
+  Scenes().Subscribe(Phase::FrameStart, [this] {
+    if (music.released) StopMusic();
+  });
+}
+
 AudioManager::~AudioManager() = default;
 
 void AudioManager::SetOutput(std::unique_ptr<AudioOutput> newOutput) {
   output = std::move(newOutput);
-  if (!music.clip.empty()) StartMusic(music);
+  if (!music.clip.empty()) StartMusic(std::exchange(music, {}));
 }
 
 void AudioManager::Play(std::string_view group, float volume, float pitch) {
@@ -81,10 +95,20 @@ void AudioManager::Play(std::string_view group, float volume, float pitch) {
   if (!file || !output) return;
   SendMix();  // Clearing the preferences changes the volumes without a word.
   output->PlayEffect({.group = std::string(group),
-                      .file = Content().Folder() / *file,
+                      .file = Content().Folder() / FileToPlay(group, *file),
                       .volume = std::abs(volume),
                       .pitch = volume < 0 ? -pitch : pitch,
-                      .loop = Content().Has(fmt::format("sounds/{}.loop", group))});
+                      .loop = Content().Has(fmt::format("sounds/{}.loop", group)),
+                      .ducksMusic = Content().Has(fmt::format("sounds/{}.duck", group))});
+}
+
+std::string AudioManager::FileToPlay(std::string_view group, std::string ownFile) {
+  if (music.key.empty()) return ownFile;
+  const std::string takes = fmt::format("takes/{}/{} ", group, music.key);
+  const std::vector<std::string> names = Content().NamesBetween(takes, ".wav");
+  if (names.empty()) return ownFile;
+  auto [played, _] = takesPlayed.try_emplace(std::string(group), 0);
+  return fmt::format("{}{}.wav", takes, names[played->second++ % names.size()]);
 }
 
 void AudioManager::FadeOut(std::string_view group, float seconds) {
@@ -151,6 +175,15 @@ void AudioManager::SetPersistedMusicVolume(float volume) {
 void AudioManager::StartMusic(Music next) {
   const auto file = FileOf("music", "music/", next.clip, ".ogg");
   if (!file) return;
+  // Another AudioSource of the tune that plays takes it over as it is.
+  const bool playing = music.source || music.released;
+  if (next.source && playing && next.clip == music.clip && !music.paused && music.pitch == 1) {
+    music.source = next.source;
+    music.sourceVolume = next.sourceVolume;
+    music.released = false;
+    return SendMix();
+  }
+  next.key = KeyOf(next.clip);
   music = std::move(next);
   if (!output) return;
   output->StopMusic();  // The new mix is not for the old tune.
@@ -161,6 +194,12 @@ void AudioManager::StartMusic(Music next) {
 void AudioManager::StopMusic() {
   music = {};
   if (output) output->StopMusic();
+}
+
+void AudioManager::ReleaseMusic(const AudioSource& source) {
+  if (music.source != &source) return;
+  music.source = nullptr;
+  music.released = true;
 }
 
 void AudioManager::SendMix() {

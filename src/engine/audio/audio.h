@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,13 @@ class Playlist {
 };
 
 // Sound groups, music and volumes. One piece of music plays at a time, and outlasts its scene unless an
-// AudioSource started it. An unknown group, playlist or clip is a logged error, with or without an output.
+// AudioSource started it. An AudioSource that lets go of its music lets it play until the next frame starts,
+// so that the next scene's AudioSource of the same clip takes it over where it is, and the menu's tune goes
+// on from screen to screen. A playlist's clip always starts afresh. An unknown group, playlist or clip is a
+// logged error, with or without an output.
+//
+// A group may have takes, in the key of each piece of music: one of them plays in place of the group's own
+// sound while music in that key plays, each in turn.
 class AudioManager {
  public:
   static constexpr float DEFAULT_MUSIC_VOLUME = 0.65f;
@@ -83,17 +90,23 @@ class AudioManager {
     std::optional<float> sourceVolume;
     float pitch = 1;
     bool paused = false;
+    bool released = false;  // By its AudioSource: it stops as the next frame starts, unless it is taken over.
+    std::string key;        // Of the tune, for the takes of sound groups.
   };
 
   void StartMusic(Music next);
   void StopMusic();
+  void ReleaseMusic(const AudioSource& source);
   void SendMix();
+  // The file to play for a group: its own, or a take in the key of the music.
+  std::string FileToPlay(std::string_view group, std::string ownFile);
 
   std::unique_ptr<AudioOutput> output;
   Music music;
   bool muted = false;
   float listenerVolume = 1;
   std::optional<float> masterVolume, playlistVolume;  // Set ones hold over the persisted ones.
+  std::map<std::string, size_t, std::less<>> takesPlayed;
 };
 
 inline AudioManager& Audio() { return Use<AudioManager>(); }

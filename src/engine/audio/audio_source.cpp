@@ -38,8 +38,6 @@ void AudioSource::OnEnable() {
   if (playOnEnable) Play();
 }
 
-void AudioSource::StopMusic() {
-  if (Audio().music.source == this) Audio().StopMusic();
-}
+void AudioSource::StopMusic() { Audio().ReleaseMusic(*this); }
 
 }  // namespace Engine

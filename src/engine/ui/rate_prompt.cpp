@@ -27,7 +27,8 @@ void RatePrompt::Describe(Schema<RatePrompt>& schema) {
 }
 
 void RatePrompt::Show(const Words& words) {
-  const RatePrompt& prompt = *Scenes().Instantiate("ui/rate-prompt").Get<RatePrompt>();
+  RatePrompt& prompt = *Scenes().Instantiate("ui/rate-prompt").Get<RatePrompt>();
+  prompt.rated = words.rated;
   prompt.title->text = words.title;
   prompt.message->text = words.message;
   Caption(*prompt.rateButton, words.rate);
@@ -37,6 +38,7 @@ void RatePrompt::Show(const Words& words) {
 
 void RatePrompt::Rate() {
   if (storePage.empty() || !Net().OpenAddress(storePage)) Notices().Post(noStoreNotice);
+  if (rated) rated();
   Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -13,7 +14,8 @@ class RatePrompt final : public Component {
  public:
   struct Words {
     std::string title, message, rate, postpone;
-    std::string reject;  // Without it there is no such button.
+    std::string reject;           // Without it there is no such button.
+    std::function<void()> rated;  // Called once the player has gone to rate the game.
   };
 
   static void Describe(Schema<RatePrompt>& schema);
@@ -27,6 +29,7 @@ class RatePrompt final : public Component {
   Ref<Text> title, message;
   Ref<SceneObject> rateButton, postponeButton, rejectButton;
   std::string storePage, noStoreNotice;
+  std::function<void()> rated;
 };
 
 }  // namespace Engine

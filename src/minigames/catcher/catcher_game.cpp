@@ -137,9 +137,11 @@ class KablamCatch final : public Engine::Component {
  public:
   void LeftRight() { shuttle.Reverse(); }
 
-  // Takes that direction, and at its next stop is put at x.
+  // Takes that direction, and passes its left bound until its next stop, where it is put at x at the height
+  // it started at.
   void ResetTo(float x, int direction) {
-    resetX = x;
+    resetPosition.x = x;
+    reset = true;
     shuttle.acceleration = direction;
   }
 
@@ -148,32 +150,38 @@ class KablamCatch final : public Engine::Component {
     Engine::Vec3 place = Object().LocalPosition();
     if (follow) {
       place.x = follow->Object().LocalPosition().x;
+    } else if ((reset && shuttle.acceleration < 0) || shuttle.Free(place.x)) {
+      place.x += shuttle.speed * static_cast<float>(shuttle.acceleration) * Engine::Time().Delta();
     } else {
-      const int before = shuttle.acceleration;
-      place.x = shuttle.Step(place.x);
-      if (resetX && shuttle.acceleration != before) place.x = *std::exchange(resetX, std::nullopt);
+      if (std::exchange(reset, false)) place = {resetPosition, place.z};
+      shuttle.Reverse();
     }
     Object().SetLocalPosition(place);
-  }
-
-  // Catches it, if it is a falling item.
-  static void DoIt(Engine::Collider& other) {
-    const auto drop = other.HasTag(Tags::COLLECTABLE) ? other.Get<Vantor::DropTo>() : nullptr;
-    const auto player = Game().simplePlayer;
-    // One that is back at rest has been taken by another bucket in this very step.
-    if (!drop || drop->Position().y == drop->y || !player || player->dieing) return;
-    drop->Reset();
-    Game().currentLevel.AddToken(drop->format);
   }
 
   Vantor::Shuttle shuttle;
   Ref<KablamCatch> follow;
 
  private:
+  void OnStart() override { resetPosition.y = Object().LocalPosition().y; }
+
   void OnTriggerEnter(Engine::Collider& other) override { DoIt(other); }
   void OnTriggerExit(Engine::Collider& other) override { DoIt(other); }
 
-  std::optional<float> resetX;
+  // Catches a falling item, unless it is the one this bucket caught last.
+  void DoIt(Engine::Collider& other) {
+    if (!other.HasTag(Tags::COLLECTABLE) || lastDrop == &other) return;
+    lastDrop = &other;
+    drop = other.Get<Vantor::DropTo>();
+    if (!drop) return;
+    drop->Reset();
+    Game().currentLevel.AddToken(drop->format);
+  }
+
+  Ref<Engine::Collider> lastDrop;
+  Ref<Vantor::DropTo> drop;
+  Engine::Vec2 resetPosition;
+  bool reset = false;
 };
 
 }  // namespace
@@ -219,15 +227,20 @@ class CatcherPlayer final : public ShuttlingPlayer {
     }
   }
 
-  // The floor calls it for each miss.
+  // The floor calls it for each miss. The last bucket ends the run, and goes with the others in the next
+  // frame; an item that lands after that has no bucket left to cost.
   void Hit() override {
-    if (dieing || godMode) return;
-    const bool last = CatcherCount() == 1;
-    (*std::ranges::find(Object().Children(), true, &Engine::SceneObject::Active))->SetActive(false);
-    Engine::ShakeCamera(last ? Engine::Shake::Kill : Engine::Shake::BigStomp);
-    if (!last) return Audio().Play("Nuke1");
-    kablam->Stop();
-    Kill(false, true);
+    const auto& buckets = Object().Children();
+    const auto first = std::ranges::find(buckets, true, &Engine::SceneObject::Active);
+    if (first == buckets.end()) return;
+    if (CatcherCount() == 1) {
+      gameOver = true;
+      Engine::ShakeCamera(Engine::Shake::Kill);
+      return Kill(false, true);
+    }
+    Audio().Play("Nuke1");
+    Engine::ShakeCamera(Engine::Shake::BigStomp);
+    (*first)->SetActive(false);
   }
 
   int CatcherCount() const {
@@ -240,6 +253,7 @@ class CatcherPlayer final : public ShuttlingPlayer {
     Setup(*top, nullptr);
     Setup(*middle, top);
     Setup(*bottom, top);
+    ready = true;
     if (mainMenuPanel) mainMenuPanel->SetActive(false);
     Game().magneticMinigame = false;
     LeftRight();
@@ -251,6 +265,12 @@ class CatcherPlayer final : public ShuttlingPlayer {
   }
 
   void OnUpdate() override {
+    if (!ready) return;
+    if (gameOver) {
+      for (const auto& bucket : {top, middle, bottom}) bucket->Object().SetActive(false);
+      kablam->Stop();
+      ready = false;
+    }
     for (const auto& bucket : {top, middle, bottom}) {
       if (bucket->Live()) bucket->FakeUpdate();
     }
@@ -259,6 +279,7 @@ class CatcherPlayer final : public ShuttlingPlayer {
   Ref<Engine::SceneObject> mainMenuPanel;
   Ref<KablamCatch> top, middle, bottom;
   Ref<Builder::Kablam> kablam;
+  bool gameOver = false, ready = false;
 
   CatcherMode mode = CatcherMode::Synchronized;
 };

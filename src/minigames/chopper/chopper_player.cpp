@@ -37,13 +37,12 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
   }
 
   void LeftRight() override {
-    if (gameOver) return;
     Audio().Play(acceleration > 0 ? "Heli Down" : "Heli Up");
     Reverse();
   }
 
   void Shoot() override {
-    if (gameOver || Now() < nextVolley) return;
+    if (Now() < nextVolley) return;
     nextVolley = Now() + RESHOOT_SECONDS;
     Audio().Play("Laser");
     if (anim) anim->SetTrigger("Attack");
@@ -56,7 +55,7 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
   }
 
   void Hit() override { Hit(*cam); }
-  // The scenery follows that object from now on.
+  // The scenery follows that object from now on. In god mode nothing hits, or the flight would stop for good.
   void Hit(Engine::SceneObject& followed) override {
     if (godMode || std::exchange(gameOver, true)) return;
     Engine::ShakeCamera(Engine::Shake::Kill);
@@ -70,11 +69,14 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
 
   void OnStart() override {
     MinigamePlayer::OnStart();
+    ready = true;
     Game().magneticMinigame = false;
   }
 
+  // The frame of the first hit still flies.
   void OnUpdate() override {
-    if (gameOver || DeltaTime() == 0) return;
+    if (!ready) return;
+    if (gameOver) ready = false;
 
     const bool free = Free(Object().LocalPosition().y);
     const float climb = free ? speed * static_cast<float>(acceleration) : 0;
@@ -85,7 +87,6 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
-    if (gameOver) return;
     MinigamePlayer::OnTriggerEnter(other);
     if (other.HasTag(Tags::ENEMY)) {
       const Engine::Vec2 place = other.Position2D();
@@ -106,7 +107,7 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
   float groundSpeed = 300;
 
   float hangtime = 0, nextVolley = 0;
-  bool gameOver = false;
+  bool gameOver = false, ready = false;
 };
 
 }  // namespace

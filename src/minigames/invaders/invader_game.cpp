@@ -16,7 +16,8 @@ using Engine::Seconds;
 
 namespace {
 
-// The number of the wave in play, which aliens need as they wake.
+// The number of the wave last made. A wave's aliens wake before it is raised, so they go by the wave before
+// theirs, and the first wave of a scene by the last one of the scene before.
 struct WaveCount {
   int visits = 1;
 };
@@ -107,6 +108,9 @@ namespace {
 // One alien. Some fire, more of them in later waves.
 class Invader final : public Engine::Component {
  public:
+  // The kinds of alien. Their looks come from their row's "Type".
+  enum class Aliens { Tie = 0, Dog = 1, Fly = 3, Machine = 4 };
+
   // In tenths, those that do not.
   static int PercentFiring() {
     const int wave = Engine::Use<WaveCount>().visits;
@@ -115,8 +119,10 @@ class Invader final : public Engine::Component {
 
   void Die() {
     if (std::exchange(dead, true)) return;
+    // It fires no more: its looks are gone within a fifth of a second, and a shot from nowhere in the second
+    // before it is removed is what shortens a practised player's games most.
     StopRoutines();
-    if (const auto ship = Game().simplePlayer; ship && !ship->dieing) Game().currentLevel.AddScore(score);
+    Game().currentLevel.AddScore(score);
     if (const auto animator = Get<Engine::Animator>()) animator->SetBool("Dead", true);
     Audio().Play("Small Explosion");
     Object().Destroy(1);
@@ -135,7 +141,6 @@ class Invader final : public Engine::Component {
   Engine::Routine KeepFiring(float delay) {
     for (;;) {
       co_await Seconds(delay);
-      if (!Game().simplePlayer) co_return;
       Engine::Scenes().Instantiate("Bullet", Position()).SetActive(true);
       Audio().Play("Laser");
     }
@@ -143,11 +148,11 @@ class Invader final : public Engine::Component {
 
   void OnUpdate() override {
     const auto ship = Game().simplePlayer;
-    if (killer && !dead && ship && ship->Position().y >= Position().y - LANDING_HEIGHT)
-      Game().KillPlayer(true);
+    if (killer && ship && ship->Position().y >= Position().y - LANDING_HEIGHT) Game().KillPlayer(true);
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
+    // A shot that reaches it while it is dying passes on.
     if (dead) return;
     if (other.HasTag(Tags::PROJECTILE)) {
       Die();
@@ -220,8 +225,8 @@ class InvaderSetup final : public Engine::Component {
 
   Engine::Routine Setup() {
     if (invaderGO) invaderGO->Destroy();
-    Engine::Use<WaveCount>().visits = ++visits;
     invaderGO = Engine::Scenes().Instantiate(waveTemplate, Object());
+    Engine::Use<WaveCount>().visits = ++visits;
     invaderGO->Get<AllInvaders>()->Reset(this, panel ? panel->GetInChildren<TextWriter>() : nullptr);
     co_await Seconds(1);
     Audio().Play("Teleport");
@@ -265,7 +270,7 @@ class LeftRightPlayer final : public ShuttlingPlayer {
   }
 
   void Shoot() override {
-    if (!dieing && Now() >= nextShot) Fire();
+    if (Now() >= nextShot) Fire();
   }
 
   void Fire() {
@@ -276,7 +281,7 @@ class LeftRightPlayer final : public ShuttlingPlayer {
 
  private:
   void OnUpdate() override {
-    if (Engine::Input().Held(Engine::Key::Space) && DeltaTime() > 0) Shoot();
+    if (Engine::Input().Held(Engine::Key::Space)) Shoot();
     ShuttlingPlayer::OnUpdate();
   }
 

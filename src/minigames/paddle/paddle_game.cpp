@@ -203,7 +203,6 @@ class BrickLevel final : public Engine::Component {
   Engine::Routine PayWhenCleared() {
     co_await Engine::Seconds(checkTime);
     while (Object().ChildCount() > 0) co_await Engine::Seconds(1);
-    if (Game().LevelEnded()) co_return;
     Game().WritePanel(Panels::LOW, 5, color);
     Game().currentLevel.AddScore(bonus);
     if (!achievement.empty()) Models::Achievement::FindBySortName(achievement).Add();

@@ -38,8 +38,10 @@ void RevealCultureItems::Describe(Engine::Schema<RevealCultureItems>& schema) {
       .Operation("Hide", &RevealCultureItems::Hide);
 }
 
-// The shelves wake as their page is first shown, and the new items follow in the same frame.
+// The shelves wake as their page is first shown, and the new items follow in the same frame. The summary
+// waits for them.
 void RevealCultureItems::OnWake() {
+  Engine::Screens().Hide(Elements::INVENTORY_SUMMARY);
   for (const ShelfNames& names : SHELVES) (Game().*names.byYear)[year] = Object().Find(names.shelf);
   Game().revealCI[year] = this;
   for (const CultureItem& item : Game().currentPlayer.itemsByYear.at(year)) {

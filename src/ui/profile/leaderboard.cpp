@@ -63,7 +63,9 @@ class Leaderboard final : public Base {
  private:
   using Years = std::vector<std::string>;
 
-  void OnStart() override {
+  // Set up as soon as it is shown rather than when it starts: a year can be tapped in the very frame that the
+  // tab opens, before then.
+  void OnWake() override {
     Activate(years);
     for (const std::string_view year : YEARS) {
       selectedYears.emplace(year);

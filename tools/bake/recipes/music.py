@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from functools import partial
 from pathlib import Path
 
-from job import BakeError, Job, prepared, run
+from job import BakeError, Job, major_key, prepared, run
 
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 RATE = 44100
@@ -175,6 +175,8 @@ def make(score, band, name, out):
         level, peak = (float(re.search(rf"{label} lev dB +(\S+)", report)[1]) for label in ("RMS", "Pk"))
         run("sox", "-R", loop, "-C", 2, prepared(out / f"music/{name}.ogg"),
             "gain", min(LOUDNESS - level, CEILING - peak))
+    # The takes of the sounds that play over it are in this key.
+    (out / f"music/{name}.key").write_text(major_key(field(score, "K:")) + "\n")
 
 
 def jobs(content):
