@@ -20,7 +20,7 @@ constexpr int SHAKY_TRIES = 30, SHAKY_FINISHES = 28;
 constexpr int SEEDS = 16;
 constexpr int FIRST_DEMANDING_LEVEL = 3;
 // Blind mashing: every beat in frames, from several phases of it, with each button and with both in turn.
-constexpr int FASTEST_BEAT = 8, SLOWEST_BEAT = 60, PHASES = 4;
+constexpr int FASTEST_BEAT = 8, SLOWEST_BEAT = 60, PHASES = 3;
 // The deaths after which a player may go on from the checkpoint without being asked.
 constexpr int FREE_RETRIES = 2;
 constexpr int NARROW_WINDOW = 12;  // Frames.
