@@ -181,6 +181,39 @@ TEST_F(ArcadeTest, AnAlienHitTwiceScoresOnce) {
   EXPECT_EQ(Score(), 20);
 }
 
+TEST_F(ArcadeTest, AShotGremlinFiresOnThroughItsDyingSecond) {
+  Start(INVADERS);
+  Pilot().godMode = true;
+  // A gremlin's shot starts where it stands.
+  const auto shotFrom = [](const Engine::SceneObject& gremlin) {
+    for (const auto* root : Engine::Scenes().Roots()) {
+      const Engine::Vec2 offset = root->Position2D() - gremlin.Position2D();
+      if (root->Name() == "Bullet" && std::abs(offset.x) < 1 && offset.y <= 0 && offset.y > -30) return true;
+    }
+    return false;
+  };
+  Engine::Ref<Engine::SceneObject> shooter;
+  int frames = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        ++frames;
+        for (const auto& looks : Object("Waves").GetAllInChildren<Engine::Animator>())
+          if (looks->Object().Name() == "Gremlin" && shotFrom(looks->Object())) shooter = &looks->Object();
+        return bool(shooter);
+      },
+      10));
+  // It waits a whole number of seconds between shots, as long as it waited for its first.
+  const float interval = std::round(static_cast<float>(frames) / Engine::FRAME_RATE);
+  RunSeconds(interval - 0.5f);
+  ASSERT_FALSE(shotFrom(*shooter));
+  Engine::Scenes().Instantiate("ship-shot", shooter->Position2D());
+  RunFrames(2);
+  EXPECT_GT(Score(), 0);
+  EXPECT_TRUE(RunUntil([&] { return shooter && shotFrom(*shooter); }, 0.75f));
+  RunSeconds(1);
+  EXPECT_FALSE(shooter);
+}
+
 TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
   Start(CHOPPER);
   const auto climb = [&] {

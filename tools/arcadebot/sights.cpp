@@ -119,7 +119,7 @@ class InvaderSight final : public Sight {
 
  private:
   // As the scene and the shot's template set them.
-  static constexpr float SHIP_SPEED = 360, BOUND = 580, SHIP_TOP = -330, SHIP_BOTTOM = -390, SHOT_SPEED = 300;
+  static constexpr float SHIP_SPEED = 360, BOUND = 580, SHIP_TOP = -330, SHIP_BOTTOM = -390, SHOT_SPEED = 380;
   // How far ahead shots are watched; how close one comes to a hit; how near a gremlin is under fire.
   static constexpr float DODGE_AHEAD = 1.5f, NEAR = 45, AIM = 15, STEP = 1 / 30.0f;
 

@@ -118,10 +118,8 @@ class Invader final : public Engine::Component {
   }
 
   void Die() {
-    if (std::exchange(dead, true)) return;
-    // It fires no more: its looks are gone within a fifth of a second, and a shot from nowhere in the second
-    // before it is removed is what shortens a practised player's games most.
-    StopRoutines();
+    // It goes on firing through its dying second, as its looks show it dying.
+    dead = true;
     Game().currentLevel.AddScore(score);
     if (const auto animator = Get<Engine::Animator>()) animator->SetBool("Dead", true);
     Audio().Play("Small Explosion");
@@ -152,9 +150,9 @@ class Invader final : public Engine::Component {
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
-    // A shot that reaches it while it is dying passes on.
-    if (dead) return;
     if (other.HasTag(Tags::PROJECTILE)) {
+      // A shot that reaches it while it is dying passes on.
+      if (dead) return;
       Die();
       other.Object().SetActive(false);
       other.Object().Destroy();
