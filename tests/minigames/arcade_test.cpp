@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/preferences.h"
@@ -92,24 +93,72 @@ TEST_F(ArcadeTest, ADeathEndsTheGameASecondLaterWithAnInsult) {
   EXPECT_TRUE(Shown("Level End Panel"));
 }
 
-TEST_F(ArcadeTest, AFollowedBallKeepsItsSpeedStaysInsideAndNeverFliesFlat) {
+// Served at different moments and met by a paddle that is a little off each time, the ball is left to its
+// bounces: they keep its speed and keep it inside, and it never flies flat for longer than it takes to cross
+// the stage once, unless it is breaking bricks on the way.
+TEST_F(ArcadeTest, ServedBallsStayInPlayByTheirBouncesAloneAndNeverFlyFlatForLong) {
+  constexpr float CROSSING = 3, FLAT = 0.05f;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Engine::RandomGenerator chance(seed);
+    Vantor::GrantFreePlay("1980");
+    Start(PADDLE);
+    RunSeconds(chance.Range(0.0f, 1.5f));
+    Tap("ServeButton");
+    const Engine::Ref<Engine::SceneObject> ball = Object("Ball");
+    const auto body = ball->Get<Engine::RigidBody>();
+    RunFrames(1);
+    const float speed = glm::length(body->velocity);
+    float paddleX = Pilot().Position().x, offset = 0;
+    bool falling = false;
+    int flatFrames = 0, scoreBeforeFlat = 0;
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+      // Makes for a little off where the ball will come down, as fast as the paddle goes.
+      const Engine::Vec2 place = ball->Position2D(), velocity = body->velocity;
+      if (!std::exchange(falling, velocity.y < 0) && falling) offset = chance.Range(-150.0f, 150.0f);
+      const float goal = (falling ? place.x + velocity.x * (-330 - place.y) / velocity.y : place.x) + offset;
+      paddleX = std::clamp(paddleX + std::clamp(goal - paddleX, -575.0f / 60, 575.0f / 60), -425.0f, 425.0f);
+      Object("Paddle").SetX(paddleX);
+      RunFrames(1);
+      ASSERT_TRUE(ball) << "lost in frame " << frame;
+      ASSERT_LT(std::abs(ball->Position().x), 640);
+      ASSERT_LT(ball->Position().y, 410);
+      ASSERT_NEAR(glm::length(body->velocity), speed, speed * 0.25f);
+      if (std::abs(body->velocity.y) >= FLAT * speed) {
+        flatFrames = 0;
+      } else if (flatFrames++ == 0) {
+        scoreBeforeFlat = Score();
+      } else if (flatFrames > CROSSING * 60) {
+        ASSERT_GT(Score(), scoreBeforeFlat) << "flying flat in frame " << frame;
+        flatFrames = 0;
+      }
+    }
+    EXPECT_GT(Score(), 1000);
+  }
+}
+
+TEST_F(ArcadeTest, ABallThatStopsDeadForASecondEndsTheGameAndOneThatSlowsDoesNot) {
   Start(PADDLE);
   Tap("ServeButton");
-  const auto ball = Object("Ball").Get<Engine::RigidBody>();
-  RunFrames(2);
-  const float speed = glm::length(ball->velocity);
-  int flatFrames = 0;
-  for (int frame = 0; frame < 60 * 120; ++frame) {
-    Object("Paddle").SetX(std::clamp(ball->Position().x + 60, -420.0f, 420.0f));
-    RunFrames(1);
-    ASSERT_TRUE(ball) << "lost in frame " << frame;
-    ASSERT_LT(std::abs(ball->Position().x), 640);
-    ASSERT_LT(ball->Position().y, 410);
-    ASSERT_NEAR(glm::length(ball->velocity), speed, speed * 0.25f);
-    flatFrames = std::abs(ball->velocity.y) < speed * 0.4f ? flatFrames + 1 : 0;
-    ASSERT_LT(flatFrames, 4);
-  }
-  EXPECT_GT(Score(), 500);
+  const Engine::Ref<Engine::SceneObject> ball = Object("Ball");
+  const auto body = ball->Get<Engine::RigidBody>();
+  RunFrames(5);
+  body->velocity = {0, 0.5f};
+  RunSeconds(3);
+  body->velocity = {};
+  RunSeconds(0.5f);
+  body->velocity = {20, 20};
+  RunSeconds(1);
+  EXPECT_TRUE(ball);
+  EXPECT_FALSE(Pilot().dieing);
+
+  body->velocity = {};
+  RunSeconds(0.9f);
+  EXPECT_FALSE(Pilot().dieing);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(ball);
+  EXPECT_TRUE(Pilot().dieing);
+  EXPECT_TRUE(AwaitResult());
 }
 
 TEST_F(ArcadeTest, SixPressesASecondKeepTheBallInPlay) {

@@ -47,7 +47,7 @@ std::vector<Engine::Ref<Engine::Collider>> Named(std::string_view name) {
   return found;
 }
 
-// Makes for where the ball will come down, off the side walls; while it climbs, keeps under it.
+// Makes for where the ball will come down, off the leaning side walls; while it climbs, keeps under it.
 class PaddleSight final : public Sight {
  public:
   float Place() const override { return paddle->Position().x; }
@@ -58,14 +58,31 @@ class PaddleSight final : public Sight {
     if (ball->Parent()) return {.fire = true};
     const Vec2 place = ball->Position2D(), velocity = ball->Get<Engine::RigidBody>()->velocity;
     if (!std::exchange(falling, velocity.y < 0) && falling) ++descents;
-    float goal = velocity.y < 0 ? place.x + velocity.x * (TOP - place.y) / velocity.y : place.x;
-    while (std::abs(goal) > SIDE) goal = std::copysign(2 * SIDE, goal) - goal;
+    const float goal = velocity.y < 0 ? Landing(place, velocity) : place.x;
     return {.heading = Toward(goal + misjudgement - Place(), REACH), .following = descents};
   }
 
  private:
-  // Where the ball's middle meets the walls and the top of the paddle, and how near is near enough.
-  static constexpr float SIDE = 614, TOP = -330, REACH = 40;
+  // The walls' inner faces meet the floor at -WALL and WALL and lean in by LEAN degrees; the ball's middle
+  // comes down to TOP on the paddle; REACH is near enough.
+  static constexpr float WALL = 645, FLOOR = -450, LEAN = 3, RADIUS = 26, TOP = -330, REACH = 40;
+
+  // Where a falling ball comes down to the paddle, off as many walls as it meets on the way.
+  static float Landing(Vec2 place, Vec2 velocity) {
+    const float slope = std::tan(Engine::Radians(LEAN)),
+                side = WALL - RADIUS / std::cos(Engine::Radians(LEAN));
+    for (int wall = 0; wall < 8 && velocity.y < 0; ++wall) {
+      const float down = (TOP - place.y) / velocity.y, way = static_cast<float>(Sign(velocity.x));
+      // Where the ball's middle would meet the wall ahead, if it does before it is down.
+      const float meets =
+          (way * (side - (place.y - FLOOR) * slope) - place.x) / (velocity.x + way * velocity.y * slope);
+      if (way == 0 || !(meets > 0 && meets < down)) break;
+      place += velocity * meets;
+      const Vec2 normal = glm::normalize(Vec2(-way, -slope));
+      velocity -= 2 * glm::dot(velocity, normal) * normal;
+    }
+    return velocity.y < 0 ? place.x + velocity.x * (TOP - place.y) / velocity.y : place.x;
+  }
 
   ObjectRef paddle = Find("Paddle"), ball = Find("Paddle/Ball");
   bool falling = false;

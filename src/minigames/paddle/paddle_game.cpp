@@ -20,6 +20,16 @@ namespace {
 using ObjectRef = Ref<Engine::SceneObject>;
 constexpr std::string_view SCENE = "1980_9";
 
+}  // namespace
+
+namespace Vantor {
+namespace {
+class PaddlePlayer;
+}  // namespace
+}  // namespace Vantor
+
+namespace {
+
 // What breaking it scores.
 struct Brick_script final : Engine::Component {
   static void Describe(Engine::Schema<Brick_script>& schema) { schema.Field("score", &Brick_script::score); }
@@ -27,7 +37,7 @@ struct Brick_script final : Engine::Component {
   int score = 0;
 };
 
-// Rides on the paddle until it is served, and then keeps its speed.
+// Rides on the paddle until it is served, and is then left to its bounces.
 class Ball_script final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<Ball_script>& schema) {
@@ -38,33 +48,20 @@ class Ball_script final : public Engine::Component {
   void Release(float direction) {
     if (std::exchange(released, true)) return;
     Object().SetParent(nullptr);
+    ballInPlay = true;
     rb2D->kinematic = false;
     Audio().Play("Dink");
     if (Game().timer) Game().timer->time = 0;
     if (direction != 0) rb2D->AddForce(Vec2(Engine::Sign(direction), 1) * ballInitialVelocity);
-    speed = glm::length(rb2D->velocity);
   }
 
   bool released = false;
 
  private:
-  // Of its speed, so that it never settles into a flat bounce from wall to wall.
-  static constexpr float LEAST_CLIMB = 0.45f;
-
-  void OnStart() override { rb2D = Get<Engine::RigidBody>(); }
-
-  void OnPhysicsStep() override {
-    Vec2 heading = Engine::Normalized(rb2D->velocity);
-    if (heading == Vec2()) return;
-    if (std::abs(heading.y) < LEAST_CLIMB) {
-      heading = {Engine::Sign(heading.x) * std::sqrt(1 - LEAST_CLIMB * LEAST_CLIMB),
-                 Engine::Sign(heading.y) * LEAST_CLIMB};
-    }
-    rb2D->velocity = heading * speed;
-  }
+  void OnStart() override;
 
   void OnUpdate() override {
-    if (AtRest() && !dying.Running()) dying = Run(DeadBall());
+    if (AtRest()) Run(DeadBall());
   }
 
   void OnCollisionEnter(const Engine::Collision& collision) override {
@@ -77,15 +74,15 @@ class Ball_script final : public Engine::Component {
     if (!collision.other.HasTag(Tags::ENEMY)) Audio().Play("Dink");
   }
 
-  bool AtRest() const { return released && rb2D->velocity == Vec2(); }
+  bool AtRest() const { return ballInPlay && rb2D->velocity == Vec2(); }
   Engine::Routine DeadBall();
 
   float ballInitialVelocity = 600;
   ObjectRef gameOverPanel;
 
   Ref<Engine::RigidBody> rb2D;
-  Engine::RoutineHandle dying;
-  float speed = 0;
+  bool ballInPlay = false;
+  Ref<Vantor::PaddlePlayer> playerScript;
 };
 
 }  // namespace
@@ -150,10 +147,14 @@ class PaddlePlayer final : public ShuttlingPlayer {
 
 namespace {
 
+void Ball_script::OnStart() {
+  rb2D = Get<Engine::RigidBody>();
+  playerScript = Object().GetInParents<Vantor::PaddlePlayer>();
+}
+
 Engine::Routine Ball_script::DeadBall() {
   co_await Engine::Seconds(1);
-  const auto paddle = Game().simplePlayer.As<Vantor::PaddlePlayer>();
-  if (paddle && AtRest()) paddle->LoseBall(Object(), gameOverPanel);
+  if (playerScript && AtRest()) playerScript->LoseBall(Object(), gameOverPanel);
 }
 
 // The floor under the paddle, which ends the run when the ball meets it.
