@@ -44,7 +44,7 @@ class Countdown final : public Engine::Component {
   float timer = 10;
   // Undoes the almost-freeze that holds the game behind the panel, so the count runs in real seconds. A
   // pause stops it, and normal time would run it out at once.
-  float factor = 1 / TimeKeeper::FREEZE_FACTOR;
+  float factor = 1 / TimeKeeper::freezeFactor;
   float nextClick = 0;
 };
 

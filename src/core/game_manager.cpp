@@ -21,24 +21,6 @@ struct TheManager {
   Engine::Ref<GameManager> instance;
 };
 
-// The scenes in which the manager does no level work. The list is the game's whole plan of such scenes:
-// "1981_8_post", "1982_to_1983", "1984_to_end", "Leaderboard" and "story_4" are not built (the records are a
-// tab of the profile), so they never match, and a scene added under one of those names is covered at once.
-constexpr std::array<std::string_view, 14> NON_PLAYABLE_SCENES{Scenes::END_OF_WORLD,
-                                                               "1981_8_post",
-                                                               "1983_to_1984",
-                                                               "1982_to_1983",
-                                                               "1984_to_end",
-                                                               Scenes::INVENTORY,
-                                                               "Leaderboard",
-                                                               Scenes::PROFILE,
-                                                               "story_1",
-                                                               "story_2",
-                                                               "story_3",
-                                                               "story_4",
-                                                               "story_5",
-                                                               "story_6"};
-
 constexpr float QUITTING_TIME_SCALE = 3;
 
 constexpr const char* CAPTURE_FOLDER = "CaptureOutput";
@@ -173,7 +155,7 @@ bool GameManager::IsNextScreen(Models::NextScreen screen) {
 }
 
 bool GameManager::IsNonPlayable() {
-  return std::ranges::count(NON_PLAYABLE_SCENES, Engine::Scenes().SceneName()) > 0;
+  return std::ranges::count(nonPlayableWorlds, Engine::Scenes().SceneName()) > 0;
 }
 
 bool GameManager::IsMainMenu() { return Engine::Scenes().SceneName() == Scenes::MAIN_MENU; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -164,6 +165,25 @@ class GameManager final : public Engine::Component, public Models::Host {
   void GoToGameCenter();
   void UpdateGameCenter();
   void ReportLeaderboards();
+
+  // The scenes in which the manager does no level work. The list is the game's whole plan of such scenes:
+  // "1981_8_post", "1982_to_1983", "1984_to_end", "Leaderboard" and "story_4" are not built (the records are
+  // a tab of the profile), so they never match, and a scene added under one of those names is covered at
+  // once.
+  static constexpr std::array<std::string_view, 14> nonPlayableWorlds{Scenes::END_OF_WORLD,
+                                                                      "1981_8_post",
+                                                                      "1983_to_1984",
+                                                                      "1982_to_1983",
+                                                                      "1984_to_end",
+                                                                      Scenes::INVENTORY,
+                                                                      "Leaderboard",
+                                                                      Scenes::PROFILE,
+                                                                      "story_1",
+                                                                      "story_2",
+                                                                      "story_3",
+                                                                      "story_4",
+                                                                      "story_5",
+                                                                      "story_6"};
 
   Models::Level currentLevel;
   Models::Player currentPlayer;

@@ -53,7 +53,7 @@ void TimeKeeper::Pause() {
 
 void TimeKeeper::Freeze() { SetFactors(0, 0); }
 
-void TimeKeeper::AlmostFreeze() { SetFactors(FREEZE_FACTOR, FREEZE_FACTOR); }
+void TimeKeeper::AlmostFreeze() { SetFactors(freezeFactor, freezeFactor); }
 
 void TimeKeeper::Resume(bool restartMusic) {
   if (restartMusic) {
@@ -75,7 +75,7 @@ void TimeKeeper::Resume(bool restartMusic) {
 
 bool TimeKeeper::Frozen() const {
   const float factor = Game().clock->factor;
-  return factor == 0 || factor == FREEZE_FACTOR;
+  return factor == 0 || factor == freezeFactor;
 }
 
 }  // namespace Vantor

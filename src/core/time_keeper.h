@@ -10,7 +10,7 @@ class TimeKeeper final : public Engine::Component {
   enum class Timescales { Normal, Slow, Fast, Reverse };
 
   // The time scale of an almost frozen game.
-  static constexpr float FREEZE_FACTOR = 0.00001f;
+  static constexpr float freezeFactor = 0.00001f;
 
   static void Describe(Engine::Schema<TimeKeeper>& schema);
   static TimeKeeper& Instance();
