@@ -32,6 +32,23 @@ TEST_F(StoryTest, AFirstStartRunsIntroAndTutorialByItselfAndALaterOneDoesNot) {
   EXPECT_TRUE(Reaches("MainMenu", 0.1f));
 }
 
+TEST_F(StoryTest, ALessonShowsItsLinesInTurnKeepsTheOnesThatStayAndThenGoesToTheMenu) {
+  Load(R"([{name: Lesson, Tutorial::Step: {timing: [1, 1, 1], stay: [true, false, false],
+             actions: [None, None, None]}, children: [{name: A}, {name: B}, {name: C}]}])");
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Shown("Lesson/A") && !Shown("Lesson/B"));
+  RunSeconds(1);
+  EXPECT_TRUE(Shown("Lesson/A") && Shown("Lesson/B"));
+  RunSeconds(1);
+  EXPECT_TRUE(Shown("Lesson/A") && !Shown("Lesson/B") && Shown("Lesson/C"));
+  // Hidden and shown again, it picks up where it was.
+  Object("Lesson").SetActive(false);
+  RunSeconds(2);
+  Object("Lesson").SetActive(true);
+  EXPECT_FALSE(Engine::Scenes().LoadPending());
+  EXPECT_TRUE(Reaches("MainMenu", 1));
+}
+
 TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
   const std::pair<int, std::string> endings[] = {
       {80, "story_3"}, {81, "story_2"}, {82, "MainMenu"}, {83, "1983_to_1984"}, {84, "story_5"}};
