@@ -1,6 +1,8 @@
 #include "backend/movie_file.h"
 #include "core/game_manager.h"
+#include "engine/animation/timeline.h"
 #include "engine/input/input.h"
+#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/scene_test.h"
@@ -60,6 +62,17 @@ TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
     EXPECT_EQ(Vantor::Game().currentWorld, fmt::format("19{}", std::min(year + 1, 84)));
     EXPECT_TRUE(Reaches(next)) << year;
   }
+}
+
+TEST_F(StoryTest, AYearAllInGoldIsShownRestoredAndTheMenuOpensOnTheShelves) {
+  Models::Base::DB().Execute({"UPDATE levels SET gold_collected = gold_total WHERE year = '1982'"});
+  Prefs().SetInt("endOfWorld", 82);
+  Open("end_of_world");
+  EXPECT_TRUE(RunUntil([&] { return The<Engine::Timeline>("Director/winning").Playing(); }));
+  EXPECT_FALSE(The<Engine::Timeline>("Director/losing").Playing());
+  EXPECT_EQ(Prefs().GetInt("seenEndOfWorld82"), 1);
+  EXPECT_TRUE(Reaches("MainMenu"));
+  EXPECT_TRUE(Models::Player::Load().Screen(Models::NextScreen::Inventory));
 }
 
 TEST_F(StoryTest, TheTimeCarStopsOnItsMarkAndTheMenuFollows) {
