@@ -78,8 +78,11 @@ TEST_F(StoryTest, AYearAllInGoldIsShownRestoredAndTheMenuOpensOnTheShelves) {
 TEST_F(StoryTest, TheTimeCarStopsOnItsMarkAndTheMenuFollows) {
   Open("story_3");
   RunSeconds(14);
-  EXPECT_NEAR(Object("Time Car").Position().x - Object("Main Camera").Position().x, 130, 5);
-  EXPECT_TRUE(Reaches("MainMenu", 4));
+  const float stoppedAt = Object("Time Car").Position().x;
+  EXPECT_NEAR(stoppedAt - Object("Main Camera").Position().x, 130, 5);
+  RunSeconds(2);
+  EXPECT_EQ(Object("Time Car").Position().x, stoppedAt);
+  EXPECT_TRUE(Reaches("MainMenu", 2));
 }
 
 TEST_F(StoryTest, TheLastMovieCanBeSkippedOnlyOnceItHasBeenSeen) {
