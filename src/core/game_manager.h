@@ -92,8 +92,8 @@ class GameManager final : public Engine::Component, public Models::Host {
   Engine::Ref<Engine::SceneObject> JumpButton();
   Engine::Ref<Engine::SceneObject> SlideButton(bool force);
   void ShowPercentages();
-  // The menu's summary of a level; absent in any other scene.
-  static Engine::Ref<Builder::LevelEndSummary> LES();
+  // The menu's summary of a level; absent once the menu is unloaded.
+  Engine::Ref<Builder::LevelEndSummary> LES();
   void HidePlayer();
   void ColorizePlayer(const std::string& color);
   void TutorialOn() { tutorial = true; }
@@ -240,6 +240,8 @@ class GameManager final : public Engine::Component, public Models::Host {
   // Each year's shelves, by year.
   std::map<std::string, Engine::Ref<Engine::SceneObject>> cartridges, cassettes, vhsTapes;
   std::map<std::string, Engine::Ref<RevealCultureItems>> revealCI;
+  Engine::Ref<Engine::SceneObject> inventorySummary;
+  Engine::Ref<Builder::LevelEndSummary> levelEndSummary;
 
  private:
   void OnWake() override;
