@@ -4,6 +4,8 @@
 
 namespace Vantor {
 
+class Clock;
+
 // The one owner of the time scale, which keeps game time, the level clock, the camera and the music in step.
 class TimeKeeper final : public Engine::Component {
  public:
@@ -30,9 +32,13 @@ class TimeKeeper final : public Engine::Component {
   bool Frozen() const;
 
  private:
+  void OnWake() override;
   void SetMode(Timescales mode, float scale, float cameraSpeed);
+  void SetFactors(float timeScale, float clockFactor);
 
   Timescales timescale = Timescales::Normal;
+  // The level clock beside it.
+  Engine::Ref<Clock> c;
 };
 
 }  // namespace Vantor
