@@ -104,7 +104,8 @@ void GameManager::OnWake() {
   clock = Get<Clock>();
   Engine::Use<KzCameraHooks>() = {.onWake = RegisterCamera, .findPlayer = [] { return Game().player; }};
   Models::Host::Bind(*this);
-  Restart();
+  SetDB();
+  ReloadPlayer();
   if (Engine::Prefs().StartedAfresh())
     Models::Player::RegainAbilities(currentPlayer.top_completed_level_number);
   Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [self = instance] {
@@ -135,9 +136,18 @@ void GameManager::CaptureFrame() {
   Engine::Use<Engine::Screenshots>().Save(fmt::format("{}/shot_{:04}.png", CAPTURE_FOLDER, captureNumber++));
 }
 
+void GameManager::OnStart() {
+  if (IsNonPlayable() || restarting) return;
+  // A year opens with the level after the last one of the year before, its arcade game.
+  for (size_t year = 0; year < Models::YEARS.size(); ++year)
+    worldLevelNumbers[std::string(Models::YEARS[year])] = year == 0 ? 1 : Models::END_LEVELS[year - 1] + 1;
+}
+
 void GameManager::Restart() {
+  restarting = true;
   SetDB();
   ReloadPlayer();
+  OnStart();
 }
 
 void GameManager::ReloadPlayer() {
@@ -161,9 +171,8 @@ bool GameManager::IsNonPlayable() {
 bool GameManager::IsMainMenu() { return Engine::Scenes().SceneName() == Scenes::MAIN_MENU; }
 
 int GameManager::FirstLevelForCurrentWorld() const {
-  const auto year = std::ranges::find(Models::YEARS, currentWorld);
-  if (year == Models::YEARS.end()) return 0;  // The settings pages, or no page yet.
-  return year == Models::YEARS.begin() ? 1 : Models::END_LEVELS[year - Models::YEARS.begin() - 1] + 1;
+  const auto first = worldLevelNumbers.find(currentWorld);
+  return first == worldLevelNumbers.end() ? 0 : first->second;  // 0 for the settings pages.
 }
 
 int GameManager::PlayerPosition() const { return player ? static_cast<int>(player->Position().x) : 0; }

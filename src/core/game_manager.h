@@ -245,6 +245,7 @@ class GameManager final : public Engine::Component, public Models::Host {
 
  private:
   void OnWake() override;
+  void OnStart() override;
   void OnUpdate() override;
   void OnSceneLoaded();
 
@@ -274,6 +275,10 @@ class GameManager final : public Engine::Component, public Models::Host {
   std::map<std::string, int> soundCount;
   bool currentPanelIsDecisive = false;
   bool firstTime = true;
+  // From the first scene that starts afresh on, the one-time work is done.
+  bool restarting = false;
+  // Each year's first level, for FirstLevelForCurrentWorld.
+  std::map<std::string, int> worldLevelNumbers;
   bool levelEnded = false;
   int captureNumber = 0;
 };
