@@ -46,8 +46,8 @@ void KillZone::Disable() {
 }
 
 void KillZone::Touch(const Engine::Collider& other) {
-  // Only what touches the player takes the blame: a zone may well rest against the ground.
-  if (player && other.HasTag(Tags::PLAYER)) player->killer = Name();
+  // Whatever touches it, the zone is named as the last thing to threaten the player.
+  if (player) player->killer = Name();
   TryKill(!noContinue, other);
 }
 

@@ -84,3 +84,10 @@ TEST_F(KillZoneTest, HurtsOnceInThreeSecondsAndNotWhileDisarmed) {
   RunFrames(2);
   EXPECT_TRUE(Runner().killing);
 }
+
+TEST_F(KillZoneTest, NamesItselfTheKillerWhateverTouchesIt) {
+  Play("[{use: kill-zone, name: Pit, at: [3000, 0], width: 200}]");
+  RunFrames(2);
+  EXPECT_EQ(Runner().killer, "Pit") << "the ground it rests on touches it";
+  EXPECT_EQ(Runner().lives, 3);
+}
