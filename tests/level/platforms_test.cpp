@@ -281,4 +281,19 @@ TEST_F(Movers, ValuesThatWouldDivideByZeroAreRefused) {
   }
 }
 
+// A shuttle that turns as its rest begins turns once more for every frame that stands still at that moment.
+TEST_F(Movers, ATurnAtTheStartOfARestIsTakenAgainInEveryFrozenFrame) {
+  for (const int frozen : {0, 1}) {
+    Load(
+        "[{name: S, at: [500, 0], Vantor::BackAndForth: {min: 0, max: 1000, speed: 300, pause: 0.5, "
+        "turnImmediately: true}}]");
+    Engine::Time().SetScale(0);
+    RunFrames(frozen);
+    Engine::Time().SetScale(1);
+    RunSeconds(1);
+    const float travelled = Object("S").Position().x - 500;
+    EXPECT_NEAR(travelled, frozen == 0 ? -150 : 150, 10) << frozen << " frozen frames";
+  }
+}
+
 }  // namespace
