@@ -19,7 +19,14 @@ void Enemy::Describe(Engine::Schema<Enemy>& schema) {
       .Field("_resetTime", &Enemy::_resetTime, Engine::NotNegative());
 }
 
-void Enemy::OnStart() { player = Game().playerScript; }
+void Enemy::OnStart() {
+  player = Game().playerScript;
+  camera = Game().camera;
+}
+
+void Enemy::PlayIfInView(std::string_view sound) {
+  if (InView()) Engine::Audio().Play(sound);
+}
 
 void Enemy::TryKill(bool canContinue, const Engine::Collider& other) {
   if (!active || resetTime > 0 || !other.HasTag(Tags::PLAYER)) return;
