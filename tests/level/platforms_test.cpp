@@ -296,4 +296,15 @@ TEST_F(Movers, ATurnAtTheStartOfARestIsTakenAgainInEveryFrozenFrame) {
   }
 }
 
+// Its sway is a step in every frame, so it goes on swaying while time stands still.
+TEST_F(Movers, AFloatSwaysInFramesThatStandStill) {
+  Load("[{name: F, Vantor::Float: {bottom: 0, top: 9000, speed: 0, drift: 50, driftSpeed: 10}}]");
+  RunSeconds(1.2f);
+  const float x = Object("F").Position().x;
+  Engine::Time().SetScale(0);
+  RunFrames(10);
+  EXPECT_NEAR(Object("F").Position().x - x, 10 * 2, 3) << "ten steps of the sway it had reached";
+  EXPECT_EQ(Object("F").Position().y, 0);
+}
+
 }  // namespace
