@@ -81,6 +81,16 @@ TEST_F(GunsTest, AThrowerStandsThroughItsBurst) {
   EXPECT_NE(Object("Punk").Position().x, x);
 }
 
+TEST_F(GunsTest, AThrowUnderWayIsReleasedEvenWhenTheThrowerIsStoppedMeanwhile) {
+  Stand("{use: punk, at: [1100, 400], every: 1}");
+  ASSERT_TRUE(RunUntil([&] { return The<Vantor::EnemyPatrol2D>("Punk").stop; }));
+  The<Vantor::Throw>("Punk").disabled = true;
+  RunSeconds(0.5f);
+  EXPECT_EQ(Shots().size(), 1);
+  RunSeconds(2);
+  EXPECT_EQ(Shots().size(), 1);
+}
+
 TEST_F(GunsTest, ABlasterCountsDownFrameByFrameAndThrowsAgainAfterBeingHidden) {
   const Heard& heard = Heard::Listen();
   Stand("{use: tape-slinger, at: [1100, 0], every: 1.5}");

@@ -54,7 +54,6 @@ void Throw::SetBusy(bool busy) {
 
 Engine::Routine Throw::Release() {
   co_await Engine::Seconds(delay);
-  if (disabled) co_return;
   const bool left = Object().LocalScale().x > 0;
   Launch(prefab, {Position2D() + Engine::Vec2(left ? offset.x : -offset.x, offset.y), 0}, left);
 }
