@@ -179,6 +179,17 @@ TEST_F(Effects, AnOnslaughtSendsOneWaveAtATimeAndEnds) {
   EXPECT_THAT(waves, testing::MatchesRegex(R"(\.(L\.)+(H\.)+)"));
 }
 
+TEST_F(Effects, AnOnslaughtHiddenAndShownAgainGoesOnToItsNextWave) {
+  Play("[{use: onslaught, at: [300, 0], low: 2, high: 2}]");
+  Runner().godMode = true;
+  ASSERT_TRUE(RunUntil([&] { return Shown("Onslaught/Waves"); }));
+  RunSeconds(1);
+  Object("Onslaught/Waves").SetActive(false);
+  RunSeconds(0.5f);
+  Object("Onslaught/Waves").SetActive(true);
+  EXPECT_TRUE(RunUntil([&] { return The<SpriteRenderer>("High/Set/Missile").IsVisible(); }, 5));
+}
+
 TEST_F(Effects, EndlessSceneryIgnoresASegmentThatLeavesOutOfTurnOrIsNotInItsRow) {
   const std::string segments =
       "children: [{name: Long, Vantor::ViewObject: {viewEnd: Far}, children: [{name: Far, at: [5000, 200]}]},"
