@@ -190,6 +190,16 @@ TEST_F(Effects, AnOnslaughtHiddenAndShownAgainGoesOnToItsNextWave) {
   EXPECT_TRUE(RunUntil([&] { return The<SpriteRenderer>("High/Set/Missile").IsVisible(); }, 5));
 }
 
+TEST_F(Effects, ABobbingPropPausesAFrameAtEachTurn) {
+  Play(
+      "[{name: Prop, at: [0, 0], Vantor::MoveOnCam: {speed: 600, vSpeed: 1, top: 20, bottom: 0, stopAfter: "
+      "9000}}]");
+  std::vector<float> heights;
+  for (int frame = 0; frame < 8; ++frame, RunFrames(1))
+    heights.push_back(std::round(Object("Prop").Position().y));
+  EXPECT_THAT(heights, testing::ElementsAre(0, 10, 20, 20, 10, 0, 0, 10));
+}
+
 TEST_F(Effects, EndlessSceneryIgnoresASegmentThatLeavesOutOfTurnOrIsNotInItsRow) {
   const std::string segments =
       "children: [{name: Long, Vantor::ViewObject: {viewEnd: Far}, children: [{name: Far, at: [5000, 200]}]},"
