@@ -65,7 +65,9 @@ using BrowserTest = ScreensTest;
 
 TEST_F(BrowserTest, PagesRunInTitleOrderAndOnlyANewFormatReturnsToTheFirst) {
   Sql("UPDATE culture_items SET amount = 1 WHERE year = '1982'");
+  const Heard& heard = Heard::Listen();
   Open("ShowCollection");
+  EXPECT_EQ(heard.Count("Movement"), 2) << "it opens on its year and then on its format";
   EXPECT_TRUE(Shown("Nothing Yet"));
   Tap("Cassette Tab");
   Tap("82");
