@@ -411,32 +411,17 @@ TEST_F(MenuExtrasTest, TheCollectionIsPointedOutUntilItHasBeenOpened) {
   }
 }
 
-TEST_F(MenuExtrasTest, TheHostTalksOfTheRunJustFinishedInTheLog) {
-  const auto said = [&](const std::string& words) {
-    return std::ranges::count_if(messages,
-                                 [&](const std::string& text) { return text.find(words) != text.npos; });
-  };
+TEST_F(MenuExtrasTest, TheHostRehearsesHisPraiseOfASampleRunInTheLog) {
   Load("[{name: Host, Builder::TavoTheMan: {}}]");
   RunFrames(1);
-  EXPECT_EQ(said("gold"), 0) << "before any run he keeps quiet";
-
-  const std::string level = Models::Level::Load(1).name;
-  Win(1, {Cassette});
-  const std::string missing = Models::Level::Load(1).FirstMissingGold().funny_title;
-  AwaitSummary();
-  EXPECT_EQ(said(fmt::format("You made it through {}, ", level)), 1);
-  EXPECT_EQ(said(fmt::format("You won't save 1980 without picking up {}...", missing)), 1);
-
-  Win(1, {VHS, Cartridge});
-  const std::string favourite = Manager().goldItemsCollected.front().funny_title;
-  AwaitSummary();
   const auto praise = std::ranges::find_if(
       messages, [&](const std::string& text) { return text.find("favorite") != text.npos; });
   ASSERT_NE(praise, messages.end());
   EXPECT_THAT(*praise,
-              testing::MatchesRegex("(Hey Champ!|Well done!|Way to go!)\n\n(Nice work|Good job|Solid).*"));
-  EXPECT_THAT(*praise, HasSubstr(fmt::format(" {}.\n\nYou even managed", level)));
-  EXPECT_THAT(*praise, HasSubstr(fmt::format("s, {}.", favourite)));
+              testing::MatchesRegex(
+                  "(Hey Champ!|Well done!|Way to go!)\n\n(Nice work capturing all the gold on|Good job "
+                  "grabbing the gold for|Solid gold work on) Ocean Drive[.]\n\nYou even managed to pick up "
+                  "one of my favorite cassettes, .+[.]"));
 }
 
 TEST_F(MenuExtrasTest, TheDragThresholdSuitsTheScreenAndTheOpeningPlaysOnce) {
