@@ -96,19 +96,33 @@ class BlinkImg final : public Engine::Component {
   }
 
  private:
-  void OnEnable() override {
-    Get<Engine::Image>()->SetEnabled(false);
-    if (Engine::Prefs().GetInt(Prefs::HIDE_FLASHING_LOGIN) != 1) Run(Blink());
+  void OnStart() override {
+    _on = on;
+    _off = off;
+    r = Get<Engine::Image>();
+    if (r) r->SetEnabled(false);
+    // Once the account has been seen to, there is nothing to point at.
+    if (Engine::Prefs().GetInt(Prefs::HIDE_FLASHING_LOGIN) == 1) r = nullptr;
   }
 
-  Engine::Routine Blink() {
-    for (bool shown = false;; shown = !shown) {
-      Get<Engine::Image>()->SetEnabled(shown);
-      co_await Engine::Seconds(shown ? on : off);
+  void OnUpdate() override {
+    if (!r) return;
+    if (off > 0) {
+      r->SetEnabled(false);
+      off -= DeltaTime();
+    } else if (on > 0) {
+      r->SetEnabled(true);
+      on -= DeltaTime();
+    } else {
+      on = _on;
+      off = _off;
     }
   }
 
+  // Seconds shown and hidden, counted down; and what they start from.
   float on = 1, off = 1;
+  float _on = 0, _off = 0;
+  Engine::Ref<Engine::Image> r;
 };
 
 // Lets the opening play once, and after that goes straight to the menu.

@@ -382,6 +382,32 @@ TEST_F(MenuExtrasTest, TheCabinetGoesRoundItsMachinesAndLoadsAMinigameSceneStrai
   EXPECT_EQ(Engine::Prefs().GetInt(Prefs::CURRENT_LEVEL), currentLevel);
 }
 
+TEST_F(MenuExtrasTest, TheCabinetTitleBlinksASecondOnAndASecondOffAndGoesOnAfterBeingHidden) {
+  Open("LoadMainMenu");
+  Tap("Arcade");
+  RunSeconds(0.5f);
+  const bool first = Shown("Machine Title");
+  RunSeconds(1);
+  EXPECT_NE(Shown("Machine Title"), first);
+  Object("ArcadeMenu").SetActive(false);
+  RunSeconds(3);
+  Object("ArcadeMenu").SetActive(true);
+  RunSeconds(1);
+  EXPECT_EQ(Shown("Machine Title"), first);
+}
+
+TEST_F(MenuExtrasTest, TheAccountPromptBlinksFromHiddenUntilTheAccountIsSeenTo) {
+  for (const int seenTo : {0, 1}) {
+    Engine::Prefs().SetInt(Prefs::HIDE_FLASHING_LOGIN, seenTo);
+    Load("[{name: Cue, Image: {}, Vantor::BlinkImg: {off: 0.09, on: 0.04}}]");
+    std::string seen;
+    for (int frame = 0; frame < 24; ++frame, RunFrames(1))
+      seen += The<Engine::Image>("Cue").Enabled() ? '#' : '.';
+    // Hidden for 6 frames, shown for 3, and a frame to wind up in.
+    EXPECT_EQ(seen, seenTo == 0 ? ".......####......####..." : std::string(24, '.')) << seenTo;
+  }
+}
+
 TEST_F(MenuExtrasTest, ProgressIsErasedOnlyOnceConfirmedAndTheMenuStillWorks) {
   Win(1, {VHS});
   AwaitSummary();
