@@ -26,6 +26,20 @@ TEST_F(Effects, AFadeEndsJustShortAndAFlashEndsOnItsOwnColour) {
   EXPECT_THAT(The<SpriteRenderer>("A").color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.012)));
 }
 
+TEST_F(Effects, AFadeAfterADistanceMeasuresFromWhereItWasASecondInAndSurvivesBeingHidden) {
+  Load("[{name: A, SpriteRenderer: {}, Builder::Fade: {atLocalXPosition: 100, duration: 0.5}}]");
+  RunSeconds(1.2f);
+  Object("A").SetActive(false);
+  RunSeconds(1);
+  Object("A").SetActive(true);
+  Object("A").SetPosition({90, 0});
+  RunSeconds(0.6f);
+  EXPECT_EQ(The<SpriteRenderer>("A").color.a, 1);
+  Object("A").SetPosition({100, 0});
+  RunSeconds(0.6f);
+  EXPECT_LT(The<SpriteRenderer>("A").color.a, 0.1f);
+}
+
 TEST_F(Effects, EachPartTakesAColourItsOwnWay) {
   const std::pair<std::string, Color> cases[] = {
       {"invert: true", {0, 1, 1, 1}}, {"shade: 0.25", {0.25f, 0, 0, 1}}, {"tint: true", {0.5f, 0, 0, 1}}};
