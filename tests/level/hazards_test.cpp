@@ -87,6 +87,30 @@ TEST_F(HazardsTest, ACrusherKillsUnderItAndOnTopOfIt) {
   EXPECT_GT(Y(), 350);
 }
 
+TEST_F(HazardsTest, ACrusherRestsAtTheTopOnlyInViewAndGoesOnAfterBeingHidden) {
+  const auto top = [this] { return Object("Press").Position().y >= 300; };
+  const auto bottom = [this] { return Object("Press").Position().y <= 0; };
+  const auto topRest = [&] {
+    EXPECT_TRUE(RunUntil(top, 5));
+    float rest = 0;
+    for (; top(); rest += Engine::Time().Delta()) RunFrames(1);
+    return rest;
+  };
+  // Far out of view it drops again after the pause alone; the last of the lift and the first of the drop
+  // count too.
+  Play("[{use: stop-point, at: [100, 0]}, {use: crusher, at: [9000, 0], wake: 99999, rest: 1.6}]");
+  EXPECT_NEAR(topRest(), 0.55f, 0.1f);
+  // In view it rests for its time at the top.
+  Play("[{use: stop-point, at: [100, 0]}, {use: crusher, at: [900, 0], wake: 99999, rest: 1.6}]");
+  EXPECT_NEAR(topRest(), 1.65f, 0.1f);
+
+  ASSERT_TRUE(RunUntil(top, 5));
+  Object("Press").SetActive(false);
+  RunSeconds(1);
+  Object("Press").SetActive(true);
+  EXPECT_TRUE(RunUntil(bottom, 4));
+}
+
 TEST_F(HazardsTest, ABridgeFallsAtTheRunnersHeels) {
   Play(R"([{use: ground, at: [-1000, 0], width: 2000}, {use: crumbling-bridge, at: [1000, 0], count: 10},
            {use: ground, at: [2500, 0]}])",
