@@ -149,6 +149,19 @@ TEST_F(HazardsTest, ADripSentToAPointPausesThereAndGoesOnFromIt) {
   EXPECT_LE(drip.LocalPosition().y, 434 - 480);
 }
 
+TEST_F(HazardsTest, ADripPatternHiddenAndShownGoesOnWhereItWas) {
+  Play("[{use: drip-run, at: [9000, 0]}]");
+  const Engine::SceneObject& drip = Object("Drip");
+  Object("Drip Run").Send("Begin");
+  RunSeconds(0.2f);
+  Object("Drip Run").SetActive(false);
+  RunSeconds(2);
+  Object("Drip Run").SetActive(true);
+  EXPECT_EQ(drip.LocalPosition().y, 434);
+  RunSeconds(2);
+  EXPECT_GT(drip.LocalPosition().x, 0) << "it has gone on to a later point";
+}
+
 TEST_F(HazardsTest, ALeakKeepsDrippingAndABallKeepsBouncing) {
   const Heard& heard = Heard::Listen();
   Play("[{use: stop-point, at: [100, 0]}, {use: leak, at: [700, 0]}, {use: crazy-ball, at: [1000, 0]}]");

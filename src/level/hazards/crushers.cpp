@@ -130,17 +130,18 @@ class DropPattern final : public Base {
   }
 
   void Begin() {
-    if (!dripping.Running()) dripping = Run(Drip(0));
+    if (std::exchange(begun, true)) return;
+    SetCurrent(0);
+    // Every drop ends at the height at which the first does.
+    stopPoint = drip->LocalPosition().y - distance;
   }
 
-  // Puts the drip on a point, to pause there and drop from it; a pattern under way goes on from there.
+  // Puts the drip on a point, to pause there and drop from it.
   void SetCurrent(int number) {
     if (number < 0 || number >= static_cast<int>(pauses.size())) return;
-    const auto point = static_cast<size_t>(number);
-    PlaceDrip(point);
-    if (!dripping.Running()) return;
-    dripping.Stop();
-    dripping = Run(Drip(point));
+    current = number;
+    currentPause = pauses[static_cast<size_t>(number)];
+    drip->SetLocalPosition(firstLocation + relocationPoints[static_cast<size_t>(number)]);
   }
 
  private:
@@ -154,27 +155,25 @@ class DropPattern final : public Base {
     if (waitForTrigger && other.HasTag(Tags::PLAYER)) Begin();
   }
 
-  Engine::Routine Drip(size_t first) {
-    // Every drop ends at the height at which the first does.
-    const float stopPoint = firstLocation.y + relocationPoints[0].y - distance;
-    size_t number = first;
-    do {
-      PlaceDrip(number);
-      SetDropping(false);
-      co_await Engine::Seconds(pauses[number]);
-      SetDropping(true);
-      for (; drip->LocalPosition().y > stopPoint; co_await Engine::NextFrame())
-        drip->SetLocalPosition(drip->LocalPosition() - Engine::Vec3(0, dropSpeed * DeltaTime(), 0));
-      number = (number + 1) % pauses.size();
-    } while (number != 0 || cycle);
-    SetDropping(false);
-  }
-
-  void PlaceDrip(size_t number) { drip->SetLocalPosition(firstLocation + relocationPoints[number]); }
-
-  void SetDropping(bool dropping) {
-    SetAnimatorBool(drip->Get<Engine::Animator>(), dropping ? "Unpause" : "Pause", true);
-    if (const auto zone = drip->Get<Vantor::KillZone>()) dropping ? zone->Activate() : zone->Disable();
+  void OnUpdate() override {
+    if (!begun) return;
+    const auto anim = drip->Get<Engine::Animator>();
+    const auto kz = drip->Get<Vantor::KillZone>();
+    currentPause -= DeltaTime();
+    SetAnimatorBool(anim, "Pause", true);
+    if (kz) kz->Disable();
+    if (currentPause > 0) return;
+    if (drip->LocalPosition().y > stopPoint) {
+      if (kz) kz->Activate();
+      SetAnimatorBool(anim, "Unpause", true);
+      drip->SetLocalPosition(drip->LocalPosition() - Engine::Vec3(0, dropSpeed * DeltaTime(), 0));
+    } else if (current + 1 < static_cast<int>(pauses.size())) {
+      SetCurrent(current + 1);
+    } else if (cycle) {
+      SetCurrent(0);
+    } else {
+      begun = false;
+    }
   }
 
   bool waitForTrigger = false;
@@ -186,7 +185,9 @@ class DropPattern final : public Base {
   bool cycle = false;
 
   Engine::Vec2 firstLocation;
-  Engine::RoutineHandle dripping;
+  int current = 0;
+  bool begun = false;
+  float currentPause = 0, stopPoint = 0;
 };
 
 // Falls straight down once it is told to, and is then cleared away.
