@@ -111,6 +111,23 @@ TEST_F(HazardsTest, ACrusherRestsAtTheTopOnlyInViewAndGoesOnAfterBeingHidden) {
   EXPECT_TRUE(RunUntil(bottom, 4));
 }
 
+TEST_F(HazardsTest, SpikesCountTheirTurnsDownWithAFrameBetweenRounds) {
+  Play(
+      "[{use: stop-point, at: [100, 0]}, {use: pop-spikes, at: [900, 0], hidden: 0.09, out: 0.04, "
+      "Builder::WakeNearPlayer: remove, Vantor::Spikes: {enabled: true}}]");
+  RunFrames(1);
+  std::string seen;
+  for (int frame = 0; frame < 40; ++frame, RunFrames(1)) seen += Shown("Pop Spikes/Prongs") ? '#' : '.';
+  // Hidden for 6 frames, out for 3, and a frame to wind up in.
+  const size_t first = seen.find('#');
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(seen.find('#', seen.find('.', first)) - first, 10u) << seen;
+  Object("Pop Spikes").SetActive(false);
+  RunSeconds(1);
+  Object("Pop Spikes").SetActive(true);
+  EXPECT_TRUE(RunUntil([this] { return Shown("Pop Spikes/Prongs"); }, 0.3f));
+}
+
 TEST_F(HazardsTest, ABridgeFallsAtTheRunnersHeels) {
   Play(R"([{use: ground, at: [-1000, 0], width: 2000}, {use: crumbling-bridge, at: [1000, 0], count: 10},
            {use: ground, at: [2500, 0]}])",

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* POP_SOUND = "Spikes";
 constexpr float HIDING_PITCH = 0.5f;
 
-// Hides and strikes in turns, and tells its animation by "Pop". It hurts only while it is out, and only once.
+// Hides and strikes in turns. It hurts only while it is out, and only once.
 class Striker : public Enemy {
  public:
   static void Describe(Engine::Schema<Striker>& schema) {
@@ -27,13 +27,31 @@ class Striker : public Enemy {
 
   void OnStart() override {
     Enemy::OnStart();
-    Run(Lurk());
+    _pause = pause;
+    _strike = strike;
+    Show(false);
   }
 
   virtual void Show(bool out) = 0;
 
  private:
-  void OnUpdate() override {}
+  void OnUpdate() override {
+    if (_pause > 0) {
+      if (striking && InView()) Engine::Audio().Play(POP_SOUND, 1, HIDING_PITCH);
+      Show(false);
+      striking = false;
+      _pause -= DeltaTime();
+    } else if (_strike > 0) {
+      if (!striking) PlayIfInView(POP_SOUND);
+      striking = true;
+      Show(true);
+      _strike -= DeltaTime();
+    } else {
+      _pause = pause;
+      _strike = strike;
+    }
+  }
+
   void OnTriggerEnter(Engine::Collider& other) override { Touch(other); }
   void OnTriggerStay(Engine::Collider& other) override { Touch(other); }
   void OnTriggerExit(Engine::Collider& other) override { Touch(other); }
@@ -42,26 +60,9 @@ class Striker : public Enemy {
     if (striking) TryKill(true, other);
   }
 
-  Engine::Routine Lurk() {
-    while (true) {
-      SetStriking(false);
-      co_await Engine::Seconds(pause);
-      SetStriking(true);
-      PlayIfInView(POP_SOUND);
-      co_await Engine::Seconds(strike);
-      co_await Engine::NextFrame();
-      if (InView()) Engine::Audio().Play(POP_SOUND, 1, HIDING_PITCH);
-    }
-  }
-
-  void SetStriking(bool out) {
-    striking = out;
-    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
-    Show(out);
-  }
-
-  // Seconds hidden, and seconds out.
+  // Seconds hidden, and seconds out; and the counts of each.
   float pause = 2, strike;
+  float _pause = 0, _strike = 0;
   bool striking = false;
 };
 
@@ -81,6 +82,7 @@ class Mole final : public Striker {
 
   void Show(bool out) override {
     if (const auto sprite = Get<Engine::SpriteRenderer>()) sprite->SetEnabled(out);
+    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
   }
 
   MoleTypes type = MoleTypes::Droid;
@@ -95,8 +97,10 @@ class Spikes final : public Striker {
   Spikes() : Striker(1) {}
 
  private:
+  // Its animation takes "Pop" too, to let the spikes peep before they spring.
   void Show(bool out) override {
     if (spikes) spikes->SetActive(out);
+    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
   }
 
   Engine::Ref<Engine::SceneObject> spikes;
