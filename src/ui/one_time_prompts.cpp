@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rate_prompt.h"
+#include "level/effects/blinker.h"
 #include "ui/components.h"
 
 namespace {
@@ -88,8 +89,9 @@ class RateMe final : public Engine::Component {
 };
 
 // Blinks its image until the web account's prompt has been dealt with.
-class BlinkImg final : public Engine::Component {
+class BlinkImg final : public Blinker {
  public:
+  BlinkImg() : Blinker(1) {}
   static void Describe(Engine::Schema<BlinkImg>& schema) {
     schema.Field("on", &BlinkImg::on, Engine::NotNegative())
         .Field("off", &BlinkImg::off, Engine::NotNegative());
@@ -97,8 +99,7 @@ class BlinkImg final : public Engine::Component {
 
  private:
   void OnStart() override {
-    _on = on;
-    _off = off;
+    Blinker::OnStart();
     r = Get<Engine::Image>();
     if (r) r->SetEnabled(false);
     // Once the account has been seen to, there is nothing to point at.
@@ -107,21 +108,9 @@ class BlinkImg final : public Engine::Component {
 
   void OnUpdate() override {
     if (!r) return;
-    if (off > 0) {
-      r->SetEnabled(false);
-      off -= DeltaTime();
-    } else if (on > 0) {
-      r->SetEnabled(true);
-      on -= DeltaTime();
-    } else {
-      on = _on;
-      off = _off;
-    }
+    if (const auto shown = OffThenOn()) r->SetEnabled(*shown);
   }
 
-  // Seconds shown and hidden, counted down; and what they start from.
-  float on = 1, off = 1;
-  float _on = 0, _off = 0;
   Engine::Ref<Engine::Image> r;
 };
 

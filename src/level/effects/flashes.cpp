@@ -6,37 +6,14 @@
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
 #include "level/base.h"
+#include "level/effects/blinker.h"
 #include "level/effects/components.h"
 #include "level/effects/fade.h"
 
 using Engine::Ref;
 using Engine::SpriteRenderer;
 
-namespace {
-
-// Is off for one time and on for another, for ever, starting off. Each time counts down, and when both are
-// spent they are wound up again, which takes a frame of its own.
-class Blinker : public Engine::Component {
- protected:
-  explicit Blinker(float seconds) : on(seconds), off(seconds) {}
-
-  float on, off;
-  // What they are wound up to.
-  float _on = 0, _off = 0;
-
-  void OnStart() override {
-    _on = on;
-    _off = off;
-  }
-
-  bool Spent() const { return on <= 0 && off <= 0; }
-  void WindUp() {
-    on = _on;
-    off = _off;
-  }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 namespace Builder {
 namespace {
@@ -106,7 +83,7 @@ class RandomGreen final : public Base {
 };
 
 // Shows its image for `durationOff` and hides it for `durationOn`: the names tell what ends each phase.
-class ToggleImage final : public Blinker {
+class ToggleImage final : public Vantor::Blinker {
  public:
   ToggleImage() : Blinker(0) {}
   static void Describe(Engine::Schema<ToggleImage>& schema) {
@@ -207,15 +184,7 @@ class Blink final : public Blinker {
 
   void OnUpdate() override {
     if (!r) return;
-    if (off > 0) {
-      r->SetEnabled(false);
-      off -= DeltaTime();
-    } else if (on > 0) {
-      r->SetEnabled(true);
-      on -= DeltaTime();
-    } else {
-      WindUp();
-    }
+    if (const auto shown = OffThenOn()) r->SetEnabled(*shown);
   }
 
   Ref<SpriteRenderer> r;
