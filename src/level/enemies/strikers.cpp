@@ -13,7 +13,7 @@ namespace {
 constexpr const char* POP_SOUND = "Spikes";
 constexpr float HIDING_PITCH = 0.5f;
 
-// Hides and strikes in turns. It hurts only while it is out, and only once.
+// Hides and strikes in turns, and tells its animation by "Pop". It hurts only while it is out, and only once.
 class Striker : public Enemy {
  public:
   static void Describe(Engine::Schema<Striker>& schema) {
@@ -29,22 +29,21 @@ class Striker : public Enemy {
     Enemy::OnStart();
     _pause = pause;
     _strike = strike;
-    Show(false);
   }
 
   virtual void Show(bool out) = 0;
 
  private:
+  // Hidden until the pause has run out, then out until the strike has, then both start again: the frame in
+  // which they start again changes nothing.
   void OnUpdate() override {
     if (_pause > 0) {
       if (striking && InView()) Engine::Audio().Play(POP_SOUND, 1, HIDING_PITCH);
-      Show(false);
-      striking = false;
+      SetStriking(false);
       _pause -= DeltaTime();
     } else if (_strike > 0) {
       if (!striking) PlayIfInView(POP_SOUND);
-      striking = true;
-      Show(true);
+      SetStriking(true);
       _strike -= DeltaTime();
     } else {
       _pause = pause;
@@ -60,7 +59,13 @@ class Striker : public Enemy {
     if (striking) TryKill(true, other);
   }
 
-  // Seconds hidden, and seconds out; and the counts of each.
+  void SetStriking(bool out) {
+    striking = out;
+    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
+    Show(out);
+  }
+
+  // Seconds hidden, and seconds out, and what is left of each.
   float pause = 2, strike;
   float _pause = 0, _strike = 0;
   bool striking = false;
@@ -82,7 +87,6 @@ class Mole final : public Striker {
 
   void Show(bool out) override {
     if (const auto sprite = Get<Engine::SpriteRenderer>()) sprite->SetEnabled(out);
-    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
   }
 
   MoleTypes type = MoleTypes::Droid;
@@ -97,10 +101,8 @@ class Spikes final : public Striker {
   Spikes() : Striker(1) {}
 
  private:
-  // Its animation takes "Pop" too, to let the spikes peep before they spring.
   void Show(bool out) override {
     if (spikes) spikes->SetActive(out);
-    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
   }
 
   Engine::Ref<Engine::SceneObject> spikes;
