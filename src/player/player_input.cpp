@@ -45,7 +45,7 @@ void NoteFirstUse(bool usedBefore, const char* key) {
 }  // namespace
 
 bool Player::Controlled() const {
-  return !disableInput && !dieing && Engine::Time().Scale() > TimeKeeper::FREEZE_FACTOR;
+  return !disableInput && !dieing && Engine::Time().Scale() > TimeKeeper::freezeFactor;
 }
 
 void Player::Jump() {
