@@ -84,19 +84,21 @@ void KzCharacterController::HandleInputFilter() {
 
 void KzCharacterController::ReplayDeferred() {
   m_bForceDefer = false;
-  const Deferred waiting = std::exchange(m_deferred, {});
-  if (waiting.jump) Jump(waiting.jump->min, waiting.jump->max, 0);
-  if (waiting.impulse) AddImpulse(*waiting.impulse);
-  if (waiting.velocity) SetVelocity(*waiting.velocity);
+  if (std::exchange(m_deferJump, false)) Jump(m_deferJumpMinHeight, m_deferJumpMaxHeight, 0);
+  if (std::exchange(m_deferImpulse, false)) AddImpulse(std::exchange(m_deferImpulsePower, {}));
+  if (std::exchange(m_deferVelocity, false)) SetVelocity(m_deferedVelocity);
 }
 
 void KzCharacterController::Jump(float minHeight, float maxHeight, float horizontalSpeed) {
   if (m_bForceDefer) {
-    m_deferred.jump = JumpHeights{minHeight, maxHeight};
+    m_deferJump = true;
+    m_deferJumpMinHeight = minHeight;
+    m_deferJumpMaxHeight = maxHeight;
     return;
   }
   m_lastJumpTime = Now();
-  m_jumpHeights = {minHeight, maxHeight};
+  m_jumpMinHeight = minHeight;
+  m_jumpMaxHeight = maxHeight;
   m_stopExtraJump = false;
   m_animAirTime = m_animations.m_minAirTime;
 
@@ -121,12 +123,14 @@ void KzCharacterController::Jump(float minHeight, float maxHeight, float horizon
 
 void KzCharacterController::AddImpulse(Vec2 impulse) {
   if (!m_bForceDefer) return SetVelocity(GetVelocity() + impulse);
-  m_deferred.impulse = m_deferred.impulse.value_or(Vec2()) + impulse;
+  m_deferImpulse = true;
+  m_deferImpulsePower += impulse;
 }
 
 void KzCharacterController::SetVelocity(Vec2 velocity) {
   if (m_bForceDefer) {
-    m_deferred.velocity = velocity;
+    m_deferVelocity = true;
+    m_deferedVelocity = velocity;
     return;
   }
   LeaveAnyState();
@@ -160,7 +164,9 @@ void KzCharacterController::ClearRuntimeValues() {
   StopBody();
   m_isControlled = false;
   m_bForceDefer = true;
-  m_deferred = {};
+  m_deferJump = m_deferImpulse = m_deferVelocity = false;
+  m_deferJumpMinHeight = m_deferJumpMaxHeight = 0;
+  m_deferImpulsePower = m_deferedVelocity = {};
   m_curAnimId = AnimId::empty;
 
   m_onGround = m_sliding = m_isInStand = m_needUncrouch = false;
@@ -172,7 +178,7 @@ void KzCharacterController::ClearRuntimeValues() {
   m_groundAlignFrameCount = 0;
 
   m_lastJumpTime = m_timePushedJumpAxis = std::nullopt;
-  m_jumpHeights = {};
+  m_jumpMinHeight = m_jumpMaxHeight = 0;
   m_stopExtraJump = m_needReleaseJumpAxis = false;
   m_airTime = 0;
   m_animAirTime = m_animations.m_minAirTime;
@@ -180,7 +186,8 @@ void KzCharacterController::ClearRuntimeValues() {
 
   m_bWallSlideStick = m_attackNoMove = false;
   m_wallSlideExitPushTime = 0;
-  m_curAttackId = m_curShiftId = std::nullopt;
+  m_curAttackId = std::nullopt;
+  m_curShift = nullptr;
   m_rangedContextId = KzAttack::ContextId::eStand;
 }
 
