@@ -38,7 +38,7 @@ void KzCharacterController::OnLoad(const Engine::Node& where, Engine::Reader&) {
 }
 
 void KzCharacterController::OnWake() {
-  if (m_edgeGrab.m_enabled) KzEdgeGrabTrigger::CreateSensor(*this);
+  if (m_edgeGrab.m_enabled) m_edgeGrabSensor = KzEdgeGrabTrigger::CreateSensor(*this);
   if (m_motor->m_DrawRays || m_advanced.m_debugDraw)
     Engine::Scenes().Create("Debug Lines", Object()).Add<KzDebugLines>();
 }
@@ -177,7 +177,9 @@ void KzCharacterController::ClearRuntimeValues() {
   m_groundAlignLastPos = Position2D();
   m_groundAlignFrameCount = 0;
 
-  m_lastJumpTime = m_timePushedJumpAxis = std::nullopt;
+  m_lastJumpTime = std::nullopt;
+  m_hasPushedJumpAxis = false;
+  m_timePushedJumpAxis = 0;
   m_jumpMinHeight = m_jumpMaxHeight = 0;
   m_stopExtraJump = m_needReleaseJumpAxis = false;
   m_airTime = 0;
@@ -207,9 +209,12 @@ void KzCharacterController::RefreshInputs(bool set) {
 
   if (set) {
     const bool wasPushing = std::exchange(m_needReleaseJumpAxis, IsPushingJumpAxis());
-    if (m_needReleaseJumpAxis && !wasPushing) m_timePushedJumpAxis = Now();
-  } else if (m_timePushedJumpAxis && Now() - *m_timePushedJumpAxis >= KzInputButton::m_downPushDuration) {
-    m_timePushedJumpAxis.reset();
+    if (m_needReleaseJumpAxis && !wasPushing) {
+      m_hasPushedJumpAxis = true;
+      m_timePushedJumpAxis = Now();
+    }
+  } else if (m_hasPushedJumpAxis && Now() - m_timePushedJumpAxis >= KzInputButton::m_downPushDuration) {
+    m_hasPushedJumpAxis = false;
   }
 
   if (m_attacks.m_enabled) {
@@ -242,5 +247,5 @@ bool KzCharacterController::IsPushingJump() const {
 }
 
 bool KzCharacterController::HasPushedJump() const {
-  return m_jump.m_button.GetButtonDown() || (m_jump.m_jumpWithVerticalAxis && m_timePushedJumpAxis);
+  return m_jump.m_button.GetButtonDown() || (m_jump.m_jumpWithVerticalAxis && m_hasPushedJumpAxis);
 }

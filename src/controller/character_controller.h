@@ -214,6 +214,7 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   void StartAnim(AnimId id, std::string_view name);
 
   Listeners m_eventListeners;
+  Engine::Ref<Engine::SceneObject> m_edgeGrabSensor;
   Engine::Ref<Engine::SceneObject> m_physicAnim;  // An animated child that leads the body up a ledge.
 
   Engine::Ref<KzCharacterMotor> m_motor;
@@ -248,7 +249,8 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   bool m_stopExtraJump = false;
   float m_airTime = 0, m_animAirTime = 0;
   int m_airJumpCount = 0, m_glideCount = 0, m_airShiftCount = 0;
-  std::optional<float> m_timePushedJumpAxis;
+  bool m_hasPushedJumpAxis = false;
+  float m_timePushedJumpAxis = 0;
   bool m_needReleaseJumpAxis = false;
 
   // At a wall.
