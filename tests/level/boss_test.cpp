@@ -183,6 +183,24 @@ TEST_F(BossTest, TheSwingTurnsAndFiresOnItsOwnCountsAndAHitPutsOffTheLaser) {
   EXPECT_EQ(heard.Count("NoidLaser"), 3);
 }
 
+// Each step writes the position the boss integrates, so whatever else moved the vehicle is undone, and the
+// depth it had when he became active is kept.
+TEST_F(BossTest, TheVehicleGoesWhereHisStepsAddUpTo) {
+  Load(R"([{name: Boss, children: [{name: Vehicle, at: [0, 0, 40], children: [
+             {name: Noid, Builder::Noid: {vehicle: Vehicle}}]}]}])");
+  auto& noid = The<Builder::Noid>("Noid");
+  EXPECT_EQ(Object("Vehicle").LocalPosition(), Engine::Vec3(-1460, 69.5f, 40));
+  noid.behaviour = Builder::Noid::Behaviours::CruiseIn;
+  noid.Trigger();
+  RunSeconds(1);
+  const Engine::Vec3 was = Object("Vehicle").LocalPosition();
+  Object("Vehicle").SetLocalPosition(Engine::Vec3(was.x, was.y + 100, 0));
+  RunFrames(1);
+  EXPECT_GT(Object("Vehicle").LocalPosition().x, was.x);
+  EXPECT_EQ(Object("Vehicle").LocalPosition().y, 69.5f);
+  EXPECT_EQ(Object("Vehicle").LocalPosition().z, 40);
+}
+
 TEST_F(BossTest, AShipThatSkipsItsEntranceStillStopsBobbingToLeave) {
   Stage(
       "{use: baron-ship, override: {Airspace/Vehicle/Noid: {Builder::Bounce: {}}}},"
