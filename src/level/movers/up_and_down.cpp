@@ -22,7 +22,7 @@ class UpAndDown final : public Base {
         .Field("flip", &Self::flip)
         .Field("hideOnPause", &Self::hideOnPause)
         .Field("hideOnUp", &Self::hideOnUp)
-        .Field("nearPlayer", &Self::wakingDistance)
+        .Field("nearPlayer", &Self::nearPlayer)
         .Field("initialPause", &Self::initialPause);
   }
 
@@ -40,7 +40,7 @@ class UpAndDown final : public Base {
   }
 
   void OnUpdate() override {
-    if (wakingDistance > 0 && !NearPlayer(wakingDistance)) return;
+    if (nearPlayer > 0 && !NearPlayer(nearPlayer)) return;
     if (initialPause > 0) {
       initialPause -= DeltaTime();
       return;
@@ -128,7 +128,7 @@ class UpAndDown final : public Base {
 
   float velocity = 10, distance = 50;
   float pause = 3, hang = 0.25f, initialPause = 0;
-  float wakingDistance = 0;  // 0 is always awake.
+  float nearPlayer = 0;  // How near the player must come before it starts; 0 is always awake.
   bool killOnActive = true, flip = true, hideOnPause = false, hideOnUp = false;
   Engine::Ref<Engine::SceneObject> open, closed;
 
