@@ -42,7 +42,7 @@ float Base::PlayerYDistance() const {
   return player ? Position().y - player->Position().y : NO_PLAYER;
 }
 
-bool Base::NearPlayer(float xDistance) {
+bool Base::NearPlayer(float xDistance, bool /*verticallyClose*/) {
   if (!nearPlayer && PlayerDistance() <= xDistance) {
     const float height = PlayerYDistance();
     nearPlayer = -NEAR_HEIGHT < height && height <= NEAR_HEIGHT;

@@ -35,8 +35,9 @@ class Base : public Viewed {
   float PlayerYDistance() const;
   float PlayerAhead() const { return PlayerDistance(); }
   float PlayerBehind() const { return -PlayerDistance(); }
-  // Once true, these two stay true. An object that the player has passed is near as well.
-  bool NearPlayer(float xDistance);
+  // Once true, these two stay true. An object that the player has passed is near as well. The height window
+  // always applies, whatever verticallyClose says.
+  bool NearPlayer(float xDistance, bool verticallyClose = false);
   bool PastPlayer(float xDistance);
 
  protected:

@@ -49,6 +49,10 @@ TEST_F(BlockTest, NearnessHasAHeightWindowAndLatches) {
   EXPECT_FALSE(BlockAt({501, 0}).NearPlayer(500));
   EXPECT_FALSE(BlockAt({500, 601}).NearPlayer(500));
   EXPECT_FALSE(BlockAt({500, -600}).NearPlayer(500));
+  // Asking for vertical closeness changes nothing: the same window holds either way.
+  EXPECT_FALSE(BlockAt({500, 601}).NearPlayer(500, true));
+  EXPECT_TRUE(BlockAt({500, 600}).NearPlayer(500, true));
+  EXPECT_TRUE(BlockAt({500, -599}).NearPlayer(500, false));
   Block& near = BlockAt({500, 600});
   Block& passed = BlockAt({0, 0});
   EXPECT_TRUE(near.NearPlayer(500) && passed.PastPlayer(0));

@@ -1,6 +1,9 @@
 #include "level/boss/noid.h"
+#include "level/interfaces.h"
 #include "level/platforms/bounce.h"
+#include "level/switches/receivers.h"
 #include "models/level.h"
+#include "support/heard.h"
 #include "support/level_test.h"
 
 namespace {
@@ -141,6 +144,61 @@ TEST_F(BossTest, EveryTouchAfterTheSwingsLastHitStartsADeathOfItsOwn) {
   RunSeconds(3);
   EXPECT_TRUE(Shown("Exit"));
   EXPECT_EQ(Score(), 2 * 600);
+}
+
+// Both counts run down from the values kept at start; a hit sends the next laser a full period away.
+TEST_F(BossTest, TheSwingTurnsAndFiresOnItsOwnCountsAndAHitPutsOffTheLaser) {
+  AddAnimation("swinging",
+               "parameters: {Ready: trigger, Attack: trigger, Hit: trigger}\nstates: {Rest: {loop: true}}");
+  Stage(R"({name: Swing, at: [3000, 0], BoxCollider: {size: [100, 300], offset: [0, 150], trigger: true},
+            Animator: {animation: swinging}, SpriteRenderer: {sprite: boss/baron/head},
+            Builder::NoidSwinging: {timing: 0.5, triggerTiming: 1}})");
+  Heard& heard = Heard::Listen();
+  RunFrames(1);
+  const auto swing = Builder::FindReceivers<Vantor::ITriggerable>(Object("Swing"), "NoidSwinging", {});
+  ASSERT_EQ(swing.size(), 1u);
+  swing[0]->Trigger();
+  const auto turned = [&] { return Object("Swing").LocalScale().x < 0; };
+  RunSeconds(0.45f);
+  EXPECT_FALSE(turned());
+  RunSeconds(0.1f);
+  EXPECT_TRUE(turned());
+  RunSeconds(0.5f);
+  EXPECT_FALSE(turned());
+  EXPECT_EQ(heard.Count("NoidLaser"), 1);
+  RunSeconds(0.9f);
+  EXPECT_EQ(heard.Count("NoidLaser"), 1);
+  RunSeconds(0.1f);
+  EXPECT_EQ(heard.Count("NoidLaser"), 2);
+
+  // A hit 0.6 s into a period: the laser comes a full second later, not 0.4 s.
+  RunSeconds(0.6f);
+  Runner().Object().SetPosition(Object("Swing").Position2D());
+  RunFrames(2);
+  EXPECT_EQ(Score(), 100);
+  Runner().Object().SetX(0);
+  RunSeconds(0.9f);
+  EXPECT_EQ(heard.Count("NoidLaser"), 2);
+  RunSeconds(0.15f);
+  EXPECT_EQ(heard.Count("NoidLaser"), 3);
+}
+
+// Each step writes the position the boss integrates, so whatever else moved the vehicle is undone, and the
+// depth it had when he became active is kept.
+TEST_F(BossTest, TheVehicleGoesWhereHisStepsAddUpTo) {
+  Load(R"([{name: Boss, children: [{name: Vehicle, at: [0, 0, 40], children: [
+             {name: Noid, Builder::Noid: {vehicle: Vehicle}}]}]}])");
+  auto& noid = The<Builder::Noid>("Noid");
+  EXPECT_EQ(Object("Vehicle").LocalPosition(), Engine::Vec3(-1460, 69.5f, 40));
+  noid.behaviour = Builder::Noid::Behaviours::CruiseIn;
+  noid.Trigger();
+  RunSeconds(1);
+  const Engine::Vec3 was = Object("Vehicle").LocalPosition();
+  Object("Vehicle").SetLocalPosition(Engine::Vec3(was.x, was.y + 100, 0));
+  RunFrames(1);
+  EXPECT_GT(Object("Vehicle").LocalPosition().x, was.x);
+  EXPECT_EQ(Object("Vehicle").LocalPosition().y, 69.5f);
+  EXPECT_EQ(Object("Vehicle").LocalPosition().z, 40);
 }
 
 TEST_F(BossTest, AShipThatSkipsItsEntranceStillStopsBobbingToLeave) {

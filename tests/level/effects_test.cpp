@@ -249,6 +249,30 @@ transitions:
   EXPECT_NEAR(nods[3] - nods[2], 15 + 60, 3);
 }
 
+// A second after it starts it looks for its object on screen; its wait runs down in every frame that does not
+// set the value, and the value is set only once.
+TEST_F(Effects, AnOnScreenAnimatorOptionWaitsItsTimeAndSetsItsValueOnce) {
+  AddAnimation("door", R"(
+parameters: {Open: bool}
+states: {Shut: {loop: true}, Opened: {loop: true}}
+transitions:
+  - {from: Shut, to: Opened, when: [Open]}
+  - {from: Opened, to: Shut, when: [not Open]}
+)");
+  Enter(R"([{name: Door, at: [300, 300], Animator: {animation: door},
+             Vantor::SetAnimatorOption: {name: Open, paramType: Boolean, boolValue: true, onScreenOnly: true,
+                                         wait: 0.5, mustBeActive: true}}])",
+        {});
+  const auto opened = [&] { return The<Engine::Animator>("Door").InState("Opened"); };
+  RunSeconds(1.45f);
+  EXPECT_FALSE(opened());
+  RunSeconds(0.1f);
+  EXPECT_TRUE(opened());
+  The<Engine::Animator>("Door").SetBool("Open", false);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(opened());
+}
+
 TEST_F(Effects, AHiderLeavesAHiddenObjectHiddenAndTheOddsAreOutOfNine) {
   std::string objects =
       "[{name: Door}, {name: Wall, active: false},"

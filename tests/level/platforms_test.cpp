@@ -272,6 +272,55 @@ TEST_F(Movers, ALauncherIsArmedOnlyWhileItFiresAndRestsItsPauseBetweenShots) {
   EXPECT_NEAR(highest, 50, 10);
 }
 
+// Its counts run down frame by frame. Through the initial pause it does nothing at all, so its kill zone
+// stays as the scene left it; then it rests its pause, climbs, turns in one frame, hangs, falls and rests
+// again.
+TEST_F(Movers, ALaunchersShotWaitsHangsAndFallsOnItsCounts) {
+  Load(
+      "[{name: L, SpriteRenderer: {}, Vantor::KillZone: {}, Builder::UpAndDown: "
+      "{initialPause: 1, pause: 0.5, hang: 0.25}}]");
+  const auto& zone = The<Vantor::KillZone>("L");
+  std::vector<float> changes;  // When it was armed, and when disarmed, in turn.
+  float top = 0;
+  int framesAtTop = 0;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    RunFrames(1);
+    const float height = Object("L").Position().y;
+    if (zone.active != (changes.size() % 2 == 1)) changes.push_back(Engine::Time().Now());
+    if (changes.size() > 3) continue;
+    if (height > 50 && height == top) ++framesAtTop;
+    top = std::max(top, height);
+  }
+  ASSERT_EQ(changes.size(), 5u);
+  EXPECT_NEAR(changes[0], 0, 0.02f);
+  EXPECT_NEAR(changes[1], 1, 0.05f);
+  EXPECT_NEAR(changes[2] - changes[1], 0.5f, 0.02f);
+  // 25 frames up, the turn, 15 at the top, 26 down, the landing and the frame that disarms.
+  EXPECT_NEAR(changes[3] - changes[2], 69.0f / 60, 0.02f);
+  EXPECT_NEAR(framesAtTop, 16, 1);
+  EXPECT_NEAR(changes[4] - changes[3], 0.5f, 0.02f);
+}
+
+// Ready a second after it starts; its pause runs down from the start, and again after each leg. The frame in
+// which a leg would overshoot stands still, and so does the one that ends the pause: two frames a leg.
+TEST_F(Movers, ATriangleMoverFliesItsThreeLegsWithAPauseAfterEach) {
+  Load(
+      "[{name: T, at: [1000, 500], SpriteRenderer: {}, Builder::TriangleMovement: "
+      "{lowPoint: [-300, -100], highPoint: [-600, 0], speed: 100, pause: 0.5}}]");
+  // Across at 300 a second, and down or up at 33 a second.
+  const std::tuple<float, float, float> path[] = {
+      {0.9f, 1000, 500}, {1.5f, 850, 483}, {2.25f, 700, 467}, {3, 550, 483},
+      {3.75f, 405, 500}, {5, 710, 500},    {6.25f, 995, 500}, {7, 830, 481},
+  };
+  float now = 0;
+  for (const auto& [at, x, y] : path) {
+    RunSeconds(at - now);
+    now = at;
+    EXPECT_NEAR(Object("T").Position().x, x, 8) << at;
+    EXPECT_NEAR(Object("T").Position().y, y, 2) << at;
+  }
+}
+
 TEST_F(Movers, ValuesThatWouldDivideByZeroAreRefused) {
   for (const std::string component :
        {"Builder::JumpAround: {step: [0, 5]}", "Builder::TriangleMovement: {lowPoint: [-5, 0]}",

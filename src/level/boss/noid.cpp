@@ -41,6 +41,7 @@ void Noid::Register() {
 void Noid::OnEnable() {
   Register();
   if (fire) smoke = Object().Find("../Smoke");
+  vehiclePosition = vehicle->LocalPosition();
   ResetVehicle();
 }
 
@@ -78,19 +79,25 @@ void Noid::OnUpdate() {
   const Engine::Vec2 step = distance * (speed * DeltaTime());
 
   if (E() || W()) {
-    if (E() ? left.x > 0 : left.x < 0) return Place({position.x + step.x, position.y});
-    Place({vehicleStop.x, position.y});
+    if (E() ? left.x > 0 : left.x < 0) return Step({step.x, 0});
+    Place({vehicleStop.x, vehiclePosition.y});
     vehicleMoving = false;
     if (vehicleStop.x == startPosition.x) ResetVehicle();
   } else if ((N() && left.y > 0) || (S() && left.y < 0)) {
-    Place({position.x, position.y + step.y});
+    Step({0, step.y});
   } else if ((NE() && (left.y > 0 || left.x > 0)) || (SE() && (left.y < 0 || left.x > 0))) {
-    Place(position + step);
+    Step(step);
   }
 }
 
 void Noid::Place(Engine::Vec2 position) {
-  vehicle->SetLocalPosition(Engine::Vec3(position, vehicle->LocalPosition().z));
+  vehiclePosition = Engine::Vec3(position, vehiclePosition.z);
+  vehicle->SetLocalPosition(vehiclePosition);
+}
+
+void Noid::Step(Engine::Vec2 step) {
+  vehiclePosition += Engine::Vec3(step, 0);
+  vehicle->SetLocalPosition(vehiclePosition);
 }
 
 void Noid::Animate(std::string_view trigger) {

@@ -55,7 +55,10 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   bool NW() const { return direction == Directions::NW; }
   bool SE() const { return direction == Directions::SE; }
   bool NE() const { return direction == Directions::NE; }
+  // Where the vehicle goes: the position it integrates, written to the vehicle. The moves' stop tests read
+  // the vehicle itself.
   void Place(Engine::Vec2 position);
+  void Step(Engine::Vec2 step);
   void Animate(std::string_view trigger);
   void Arm(bool armed);
   void SetBobbing(bool bobbing);
@@ -93,6 +96,7 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   Directions direction = Directions::E;
   Engine::Vec2 vehicleStop, distance;
   float speed = 0;
+  Engine::Vec3 vehiclePosition;
   bool vehicleMoving = false;
 };
 

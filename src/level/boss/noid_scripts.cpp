@@ -228,7 +228,8 @@ Routine Noid::Shoot(int count) {
 
 Routine Noid::SpaceshipIn() {
   SetBobbing(false);
-  Place(startPosition);
+  // Straight onto the vehicle, as a flat point: the integrated position stays where the last reset left it.
+  vehicle->SetLocalPosition(startPosition);
   Audio().Play("BossEnter");
   Move(Directions::S, stopPosition.y, slowSpeed);
   co_await Seconds(2);

@@ -44,20 +44,25 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
   static constexpr int HIT_POINTS = 100, DEATH_POINTS = 600;
 
   void OnStart() override {
+    _timing = timing;
+    _triggerTiming = triggerTiming;
     anim = Get<Engine::Animator>();
     sprite = Get<Engine::SpriteRenderer>();
-    sprite->color = {sprite->color.r, 1, 1, 1};
+    bossColor = {sprite->color.r, 1, 1, 1};
+    sprite->color = bossColor;
   }
 
   void OnUpdate() override {
     if (!ready || hits <= 0) return;
+    timing -= DeltaTime();
+    triggerTiming -= DeltaTime();
     resetTimer -= DeltaTime();
-    if ((sinceTurn += DeltaTime()) > timing) {
-      sinceTurn = 0;
+    if (timing < 0) {
       Object().FlipX();
+      timing = _timing;
     }
-    if ((sinceAttack += DeltaTime()) > triggerTiming) {
-      sinceAttack = 0;
+    if (triggerTiming < 0) {
+      triggerTiming = _triggerTiming;
       Audio().Play("NoidLaser");
       anim->SetTrigger("Attack");
     }
@@ -78,7 +83,7 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
   Engine::Routine TakeHit(Engine::Ref<Vantor::Player> player) {
     --hits;
     resetTimer = HIT_COOLDOWN;
-    sinceAttack = 0;
+    triggerTiming = _triggerTiming;
     anim->SetTrigger("Hit");
     Game().currentLevel.AddScore(HIT_POINTS);
     Audio().Play("Small Explosion");
@@ -102,13 +107,16 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
     Object().Destroy(3);
   }
 
-  float timing = 1, triggerTiming = 1;  // Seconds between turns, and between attacks.
+  // Seconds to the next turn and to the next attack; the periods are kept at start.
+  float timing = 1, triggerTiming = 1;
+  float _timing = 0, _triggerTiming = 0;
   Engine::Ref<Engine::SceneObject> laser, endPoint;
   int hits = 4;
 
   Engine::Ref<Engine::Animator> anim;
   Engine::Ref<Engine::SpriteRenderer> sprite;
-  float sinceTurn = 0, sinceAttack = 0, resetTimer = 0;
+  Engine::Color bossColor;
+  float resetTimer = 0;
   bool ready = false;
 };
 

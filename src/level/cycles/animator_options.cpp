@@ -78,6 +78,7 @@ void SetAnimatorOption::Describe(Engine::Schema<SetAnimatorOption>& schema) {
       .Field("onScreenOnly", &SetAnimatorOption::onScreenOnly)
       .Field("wait", &SetAnimatorOption::wait)
       .Field("cam", &SetAnimatorOption::cam)
+      .Field("mustBeActive", &SetAnimatorOption::mustBeActive)
       .Operation("SetValue", &SetAnimatorOption::SetValue)
       .Operation("TurnOn", &SetAnimatorOption::TurnOn)
       .Operation("TurnOff", &SetAnimatorOption::TurnOff);
@@ -112,12 +113,12 @@ Engine::Routine SetAnimatorOption::SetUp() {
 }
 
 void SetAnimatorOption::OnUpdate() {
-  if (!setup || !onScreenOnly) return;
-  if (wait > 0) {
-    wait -= DeltaTime();
-  } else if (InView()) {
+  if (!setup || (mustBeActive && !Object().ActiveInHierarchy())) return;
+  if (onScreenOnly && InView() && wait <= 0) {
     SetValue();
     onScreenOnly = false;
+  } else {
+    wait -= DeltaTime();
   }
 }
 

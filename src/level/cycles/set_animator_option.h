@@ -32,6 +32,7 @@ class SetAnimatorOption final : public Engine::Component {
   bool onScreenOnly = false;
   float wait = 0;
   Engine::Ref<Engine::Camera> cam;
+  bool mustBeActive = false;  // Then it counts and looks only while its object is active.
   bool setup = false;
 };
 

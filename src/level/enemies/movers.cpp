@@ -45,6 +45,7 @@ void HorizontalMovement::Describe(Engine::Schema<HorizontalMovement>& schema) {
       .Field("bottom", &HorizontalMovement::bottom)
       .Field("vSpeed", &HorizontalMovement::vSpeed, Engine::NotNegative())
       .Field("wobble", &HorizontalMovement::wobble)
+      .Field("verticallyClose", &HorizontalMovement::verticallyClose)
       .Operation("SetTopAndBottom", &HorizontalMovement::SetTopAndBottom);
 }
 
@@ -66,7 +67,7 @@ void HorizontalMovement::SetTopAndBottom(Engine::Vec3 position) {
 }
 
 bool HorizontalMovement::MeetsCriteria() {
-  if (!fromBehind) return NearPlayer(playerOffset) && Position().x > stopPositionX;
+  if (!fromBehind) return NearPlayer(playerOffset, verticallyClose) && Position().x > stopPositionX;
   if (std::exchange(hidden, false)) ShowFigure(Object(), true);
   return PastPlayer(playerOffset) && Position().x < stopPositionX;
 }

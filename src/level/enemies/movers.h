@@ -28,6 +28,8 @@ class HorizontalMovement final : public Base {
   // It bobs between these heights, which count from its start.
   float top = 0, bottom = 0, vSpeed = 0;
   float wobble = 0;
+  // Handed to the nearness test, which keeps its height window either way.
+  bool verticallyClose = false;
 
   float stopPositionX = 0;
   bool goingUp = true;

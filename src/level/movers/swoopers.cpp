@@ -82,35 +82,52 @@ class TriangleMovement final : public Base {
               [](auto& self) { return self.lowPoint.x * self.lowPoint.y != 0; });
   }
 
-  void Ready() override { Run(Circle()); }
+  void Ready() override {
+    originPoint += Position2D();
+    Object().SetPosition(originPoint);
+    lowPoint += originPoint;
+    highPoint += originPoint;
+  }
 
  private:
-  void OnStart() override { ReadyIn(READY_SECONDS); }
-
-  Engine::Routine Circle() {
-    const Vec2 origin = Position2D() + originPoint, low = origin + lowPoint;
-    const float ratio = std::abs(lowPoint.x / lowPoint.y);
-    const float across = speed * ratio, down = speed / ratio;
-    Object().SetPosition(origin);
-    if (pause > READY_SECONDS) co_await Engine::Seconds(pause - READY_SECONDS);
-    for (;;) {
-      co_await Fly({-across, -down}, [=](Vec2 next) { return next.x >= low.x && next.y >= low.y; });
-      co_await Fly({-across, down}, [&](Vec2 next) { return next.x > origin.x + highPoint.x; });
-      co_await Fly({across, 0}, [=](Vec2 next) { return next.x < origin.x; });
-    }
+  void OnStart() override {
+    _pause = pause;
+    ratio = std::abs(lowPoint.x / lowPoint.y);
+    ReadyIn(READY_SECONDS);
   }
 
-  template <class Allowed>
-  Engine::Routine Fly(Vec2 velocity, Allowed allowed) {
-    for (Vec2 next; allowed(next = Position2D() + velocity * DeltaTime());) {
-      if (Enabled()) Object().SetPosition(next);
-      co_await Engine::NextFrame();
+  // Down and left to the low point, up and left to past the high point, then straight back, resting between.
+  void OnUpdate() override {
+    pause -= DeltaTime();
+    if (pause > 0 || Waiting()) return;
+    const float d = DeltaTime();
+    Vec2 newPosition = Position2D();
+    if (movingLow) {
+      newPosition += Vec2(-speed * d * ratio, -speed * d / ratio);
+      if (newPosition.x >= lowPoint.x && newPosition.y >= lowPoint.y)
+        return Object().SetPosition(newPosition);
+      movingLow = false;
+      movingHigh = true;
+    } else if (movingHigh) {
+      newPosition += Vec2(-speed * d * ratio, speed * d / ratio);
+      if (newPosition.x > highPoint.x) return Object().SetPosition(newPosition);
+      movingHigh = false;
+      movingBack = true;
+    } else if (movingBack) {
+      newPosition.x += speed * d * ratio;
+      if (newPosition.x < originPoint.x) return Object().SetPosition(newPosition);
+      movingBack = false;
+      movingLow = true;
     }
-    co_await Engine::Seconds(pause);
+    pause = _pause;
   }
 
+  // The three points are offsets until it is ready, and places from then on.
   Vec2 originPoint, lowPoint{-1, -1}, highPoint;
   float speed = 300, pause = 0;
+
+  bool movingLow = true, movingHigh = false, movingBack = false;
+  float _pause = 0, ratio = 1;
 };
 
 // Travels left in bursts, and leaves the hop between them to its animation.

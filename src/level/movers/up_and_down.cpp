@@ -22,7 +22,7 @@ class UpAndDown final : public Base {
         .Field("flip", &Self::flip)
         .Field("hideOnPause", &Self::hideOnPause)
         .Field("hideOnUp", &Self::hideOnUp)
-        .Field("nearPlayer", &Self::wakingDistance)
+        .Field("nearPlayer", &Self::nearPlayer)
         .Field("initialPause", &Self::initialPause);
   }
 
@@ -30,57 +30,84 @@ class UpAndDown final : public Base {
   static constexpr float GROWTH = 9.8f;  // Of its speed, in a second.
   static constexpr float FLIP_SECONDS = 0.2f;
 
-  void OnStart() override {
+  void OnWake() override {
     anim = Get<Engine::Animator>();
     kz = Get<Vantor::KillZone>();
     r = Get<Engine::SpriteRenderer>();
-    Run(Work());
+    _pause = pause;
+    _velocity = velocity;
+    _hang = hang;
   }
 
-  Engine::Routine Work() {
-    Rest();
-    while (wakingDistance > 0 && !NearPlayer(wakingDistance)) co_await Engine::NextFrame();
-    if (initialPause > 0) co_await Engine::Seconds(initialPause);
-    co_await Engine::Seconds(pause);
-    const Engine::Vec3 base = Position();
-    for (;;) {
-      Fire();
-      co_await Travel(base.y + distance);
-      if (hideOnUp) Reveal(true);
-      Run(FlipSoon());
-      co_await Engine::Seconds(hang);
-      co_await Travel(base.y);
+  void OnUpdate() override {
+    if (nearPlayer > 0 && !NearPlayer(nearPlayer)) return;
+    if (initialPause > 0) {
+      initialPause -= DeltaTime();
+      return;
+    }
+    if (pause > 0) return Rest();
+    if (r && hideOnPause) r->SetEnabled(true);
+    if (hideOnUp && !flipped) Reveal(false);
+    if (!firing) Fire();
+    firing = true;
+    if (kz && killOnActive) kz->active = true;
 
-      Object().SetPosition(base);
-      if (anim) anim->SetTrigger("Fall");
-      ShowOpen(false);
-      Rest();
-      co_await Engine::Seconds(pause);
+    const float height = Position().y;
+    if (height <= originalPosition.y + distance && !flipped) {
+      Climb(1);
+      if (r && flip) r->flipY = false;
+    } else if (height > originalPosition.y) {
+      if (!flipped) return Turn();
+      if (hang > 0) {
+        hang -= DeltaTime();
+      } else {
+        Climb(-1);
+      }
+    } else {
+      Land();
     }
   }
 
   void Rest() {
-    if (r && flip) r->flipY = false;
-    if (r && hideOnPause) r->SetEnabled(false);
+    if (firing) return;
     if (kz && killOnActive) kz->active = false;
+    pause -= DeltaTime();
+    if (r && hideOnPause) r->SetEnabled(false);
   }
 
   void Fire() {
-    if (r && hideOnPause) r->SetEnabled(true);
-    if (hideOnUp) Reveal(false);
+    if (originalPosition == Engine::Vec3()) originalPosition = Position();
     if (anim) anim->SetTrigger("Fire");
     ShowOpen(true);
     PlayIfInView("Throw");
-    if (kz && killOnActive) kz->active = true;
+    Object().SetPosition(originalPosition);
   }
 
-  Engine::Routine Travel(float height) {
-    const float direction = Engine::Sign(height - Position().y);
-    for (float speed = velocity; (height - Position().y) * direction > 0;) {
-      speed += speed * GROWTH * DeltaTime();
-      Object().Move({0, direction * speed * DeltaTime()});
-      co_await Engine::NextFrame();
+  // Its speed grows as it goes, up or down.
+  void Climb(float direction) {
+    velocity += velocity * GROWTH * DeltaTime();
+    Object().Move({0, direction * velocity * DeltaTime()});
+  }
+
+  void Turn() {
+    flipped = true;
+    velocity = _velocity;
+    hang = _hang;
+    if (hideOnUp) Reveal(true);
+    Run(FlipSoon());
+  }
+
+  void Land() {
+    if (flipped) {
+      if (r && flip) r->flipY = false;
+      flipped = false;
+      if (anim) anim->SetTrigger("Fall");
+      ShowOpen(false);
     }
+    velocity = _velocity;
+    Object().SetPosition(originalPosition);
+    firing = false;
+    pause = _pause;
   }
 
   Engine::Routine FlipSoon() {
@@ -101,13 +128,16 @@ class UpAndDown final : public Base {
 
   float velocity = 10, distance = 50;
   float pause = 3, hang = 0.25f, initialPause = 0;
-  float wakingDistance = 0;  // 0 is always awake.
+  float nearPlayer = 0;  // How near the player must come before it starts; 0 is always awake.
   bool killOnActive = true, flip = true, hideOnPause = false, hideOnUp = false;
   Engine::Ref<Engine::SceneObject> open, closed;
 
   Engine::Ref<Engine::Animator> anim;
   Engine::Ref<Vantor::KillZone> kz;
   Engine::Ref<Engine::SpriteRenderer> r;
+  float _pause = 0, _velocity = 0, _hang = 0;
+  bool firing = false, flipped = false;
+  Engine::Vec3 originalPosition;
 };
 
 }  // namespace
