@@ -9,10 +9,14 @@
 
 namespace Vantor {
 
-float Shuttle::Step(float x) {
-  const bool free = Free(x);
-  if (!free) Reverse();
-  return free ? x + speed * static_cast<float>(acceleration) * Engine::Time().Delta() : x;
+bool Shuttle::Step(Engine::Vec2 position) {
+  direction = acceleration;
+  if (!Free(position.x)) {
+    Reverse();
+    return false;
+  }
+  newPosition = {position.x + speed * static_cast<float>(direction) * Engine::Time().Delta(), position.y};
+  return true;
 }
 
 void MinigamePlayer::Describe(Engine::Schema<MinigamePlayer>& schema) {
@@ -46,7 +50,7 @@ void ShuttlingPlayer::Describe(Engine::Schema<ShuttlingPlayer>& schema) {
 
 void ShuttlingPlayer::OnUpdate() {
   SimplePlayer::OnUpdate();
-  if (!dieing) Object().SetX(Step(Position().x));
+  if (!dieing && Step(Object().Position2D())) Object().SetPosition(Engine::Vec3(newPosition, Position().z));
 }
 
 void PlayAgain(const std::string& year) {

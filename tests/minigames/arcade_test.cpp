@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/touches.h"
 #include "level/movers/drops.h"
+#include "minigames/minigame_player.h"
 #include "models/achievement.h"
 #include "support/heard.h"
 #include "support/level_test.h"
@@ -178,6 +179,22 @@ TEST_F(ArcadeTest, SixPressesASecondKeepTheBallInPlay) {
     if ((goal - x) * (x - before) < 0) Tap("TurnButton");
   }
   EXPECT_GT(Score(), 500);
+}
+
+// On a bound it heads out for one frame, stands and turns, and only then moves away.
+TEST_F(ArcadeTest, APaddleOnItsBoundTurnsFirstAndMovesAwayTheFrameAfter) {
+  Start(PADDLE);
+  auto& paddle = *Object("Paddle").Get<Vantor::ShuttlingPlayer>();
+  paddle.acceleration = 1;
+  paddle.Object().SetX(paddle.rightBound);
+  RunFrames(1);
+  EXPECT_EQ(paddle.Position().x, paddle.rightBound);
+  EXPECT_EQ(paddle.direction, 1);
+  EXPECT_EQ(paddle.acceleration, -1);
+  RunFrames(1);
+  EXPECT_EQ(paddle.direction, -1);
+  EXPECT_LT(paddle.Position().x, paddle.rightBound);
+  EXPECT_EQ(paddle.newPosition, paddle.Object().Position2D());
 }
 
 TEST_F(ArcadeTest, APressJustAfterTheBallIsLostDoesNotThrowTheGameAway) {

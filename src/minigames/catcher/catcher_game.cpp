@@ -147,16 +147,19 @@ class KablamCatch final : public Engine::Component {
 
   // The player calls it, so that the buckets move in order.
   void FakeUpdate() {
-    Engine::Vec3 place = Object().LocalPosition();
+    const Engine::Vec3 place = Object().LocalPosition();
+    Engine::Vec2& newPosition = shuttle.newPosition;
+    newPosition = Engine::Vec2(place);
+    if (!follow) shuttle.direction = shuttle.acceleration;
     if (follow) {
-      place.x = follow->Object().LocalPosition().x;
-    } else if ((reset && shuttle.acceleration < 0) || shuttle.Free(place.x)) {
-      place.x += shuttle.speed * static_cast<float>(shuttle.acceleration) * Engine::Time().Delta();
+      newPosition.x = follow->Object().LocalPosition().x;
+    } else if ((reset && shuttle.direction < 0) || shuttle.Free(place.x)) {
+      newPosition.x += shuttle.speed * static_cast<float>(shuttle.direction) * Engine::Time().Delta();
     } else {
-      if (std::exchange(reset, false)) place = {resetPosition, place.z};
+      if (std::exchange(reset, false)) newPosition = resetPosition;
       shuttle.Reverse();
     }
-    Object().SetLocalPosition(place);
+    Object().SetLocalPosition(Engine::Vec3(newPosition, place.z));
   }
 
   Vantor::Shuttle shuttle;

@@ -78,6 +78,7 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
     if (!ready) return;
     if (gameOver) ready = false;
 
+    direction = acceleration;
     const bool free = Free(Object().LocalPosition().y);
     const float climb = free ? speed * static_cast<float>(acceleration) : 0;
     hangtime = free ? HANG_SECONDS : hangtime - DeltaTime();
