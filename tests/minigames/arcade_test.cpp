@@ -206,12 +206,26 @@ TEST_F(ArcadeTest, APressJustAfterTheBallIsLostDoesNotThrowTheGameAway) {
   EXPECT_EQ(Models::Level::Load(PADDLE).wins, 1);
 }
 
-TEST_F(ArcadeTest, TheTopWallPaysItsBonusAndBadgeOnce) {
+// The wall looks once a second, so the last brick is paid for within a second, and only once.
+TEST_F(ArcadeTest, TheTopWallPaysItsBonusAndBadgeOnceWithinASecond) {
   Start(PADDLE);
   for (auto* brick : std::vector(Object("Treble Wall").Children())) brick->Destroy();
-  RunSeconds(4);
+  RunSeconds(1.05f);
+  EXPECT_EQ(Score(), 1750);
+  EXPECT_TRUE(Shown("Low Panel"));
+  EXPECT_EQ(The<Engine::Text>("Low Panel").text, "TREBLE CLEARED");
+  RunSeconds(3);
   EXPECT_EQ(Score(), 1750);
   EXPECT_EQ(Models::Achievement::FindBySortName("wall_cleared").award_count, 1);
+}
+
+// A wall without a badge pays its bonus and awards nothing.
+TEST_F(ArcadeTest, AWallWithoutABadgePaysItsBonusAlone) {
+  Start(PADDLE);
+  for (auto* brick : std::vector(Object("Bass Wall").Children())) brick->Destroy();
+  RunSeconds(1.05f);
+  EXPECT_EQ(Score(), 500);
+  EXPECT_FALSE(Shown("Bass Wall"));
 }
 
 TEST_F(ArcadeTest, ASecondPowerBallNeitherWidensThePaddleMoreNorKeepsItWideLonger) {
@@ -223,6 +237,20 @@ TEST_F(ArcadeTest, ASecondPowerBallNeitherWidensThePaddleMoreNorKeepsItWideLonge
   }
   RunSeconds(2);
   EXPECT_FLOAT_EQ(Object("Paddle").LocalScale().x, 1);
+}
+
+// Whether it grows is read from its width, not from a running power-up.
+TEST_F(ArcadeTest, APowerBallWidensOnlyAPaddleAtItsOwnWidth) {
+  Start(PADDLE);
+  Heard& heard = Heard::Listen();
+  Engine::SceneObject& paddle = Object("Paddle");
+  paddle.SetLocalScale(Engine::Vec2(1.2f, 1));
+  paddle.Send("EnBiggen");
+  EXPECT_FLOAT_EQ(paddle.LocalScale().x, 1.2f);
+  EXPECT_EQ(heard.Count("Power Up"), 1);
+  paddle.SetLocalScale(Engine::Vec2(1, 1));
+  paddle.Send("EnBiggen");
+  EXPECT_FLOAT_EQ(paddle.LocalScale().x, 1.5f);
 }
 
 TEST_F(ArcadeTest, HoldingSpaceClearsAWaveAndTheNextComes) {
