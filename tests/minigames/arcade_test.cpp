@@ -323,6 +323,20 @@ TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
   EXPECT_EQ(climb(), first);
 }
 
+// The wait between volleys runs down with the flight's frames.
+TEST_F(ArcadeTest, AVolleyWithinAThirdOfASecondOfTheLastIsRefused) {
+  Start(CHOPPER);
+  Heard& heard = Heard::Listen();
+  Tap("FireButton");
+  EXPECT_EQ(heard.Count("Laser"), 1);
+  RunSeconds(0.25f);
+  Tap("FireButton");
+  EXPECT_EQ(heard.Count("Laser"), 1);
+  RunSeconds(0.1f);
+  Tap("FireButton");
+  EXPECT_EQ(heard.Count("Laser"), 2);
+}
+
 TEST_F(ArcadeTest, ADroneThatWasShotComesBackHarmful) {
   Start(CHOPPER);
   Engine::SceneObject& drone = Object("Drones/Drone");

@@ -42,16 +42,12 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
   }
 
   void Shoot() override {
-    if (Now() < nextVolley) return;
-    nextVolley = Now() + RESHOOT_SECONDS;
+    if (reshoot > 0) return;
     Audio().Play("Laser");
     if (anim) anim->SetTrigger("Attack");
-    for (const float lift : {0.0f, SECOND_SHOT_LIFT}) {
-      Engine::Scenes()
-          .Instantiate(shot, Position2D() + shotOffset + Engine::Vec2(0, lift))
-          .Get<Builder::Projectile>()
-          ->Ready();
-    }
+    bullet = Volley(0);
+    bullet2 = Volley(SECOND_SHOT_LIFT);
+    reshoot = RESHOOT_SECONDS;
   }
 
   void Hit() override { Hit(*cam); }
@@ -69,8 +65,17 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
 
   void OnStart() override {
     MinigamePlayer::OnStart();
+    newPosition = {};
     ready = true;
     Game().magneticMinigame = false;
+    camPosition = cam->LocalPosition();
+  }
+
+  Engine::SceneObject& Volley(float lift) {
+    Engine::SceneObject& fired =
+        Engine::Scenes().Instantiate(shot, Position2D() + shotOffset + Engine::Vec2(0, lift));
+    fired.Get<Builder::Projectile>()->Ready();
+    return fired;
   }
 
   // The frame of the first hit still flies.
@@ -78,13 +83,18 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
     if (!ready) return;
     if (gameOver) ready = false;
 
+    reshoot -= DeltaTime();
     direction = acceleration;
-    const bool free = Free(Object().LocalPosition().y);
-    const float climb = free ? speed * static_cast<float>(acceleration) : 0;
+    const Engine::Vec3 local = Object().LocalPosition();
+    float y = local.y;
+    const bool free = Free(y);
+    if (free) y += speed * static_cast<float>(direction) * DeltaTime();
     hangtime = free ? HANG_SECONDS : hangtime - DeltaTime();
     if (hangtime <= 0) LeftRight();
-    Object().Move(Engine::Vec2(groundSpeed, climb) * DeltaTime());
-    cam->Move({groundSpeed * DeltaTime(), 0});
+    newPosition = {local.x + groundSpeed * DeltaTime(), y};
+    Object().SetLocalPosition(Engine::Vec3(newPosition, local.z));
+    camPosition.x += groundSpeed * DeltaTime();
+    cam->SetLocalPosition(camPosition);
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
@@ -107,7 +117,9 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
   Engine::Vec2 shotOffset;
   float groundSpeed = 300;
 
-  float hangtime = 0, nextVolley = 0;
+  Engine::Vec3 camPosition;
+  Engine::Ref<Engine::SceneObject> bullet, bullet2;  // The last volley.
+  float hangtime = 0, reshoot = 0;
   bool gameOver = false, ready = false;
 };
 
