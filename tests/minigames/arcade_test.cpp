@@ -323,6 +323,22 @@ TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
   EXPECT_EQ(climb(), first);
 }
 
+// Left alone it climbs to its top, hangs there a second, dives to its bottom, hangs a second and climbs
+// again.
+TEST_F(ArcadeTest, AHelicopterLeftAloneHangsASecondAtEachLimit) {
+  Start(CHOPPER);
+  Pilot().godMode = true;
+  const auto height = [] { return Pilot().Object().LocalPosition().y; };
+  for (const float limit : {340.0f, -270.0f, 340.0f}) {
+    ASSERT_TRUE(RunUntil([&] { return limit > 0 ? height() >= limit : height() <= limit; }, 10));
+    const float hanging = height();
+    RunSeconds(1);
+    EXPECT_EQ(height(), hanging);
+    RunFrames(3);
+    EXPECT_NE(height(), hanging);
+  }
+}
+
 // The wait between volleys runs down with the flight's frames.
 TEST_F(ArcadeTest, AVolleyWithinAThirdOfASecondOfTheLastIsRefused) {
   Start(CHOPPER);

@@ -87,10 +87,14 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
     direction = acceleration;
     const Engine::Vec3 local = Object().LocalPosition();
     float y = local.y;
-    const bool free = Free(y);
-    if (free) y += speed * static_cast<float>(direction) * DeltaTime();
-    hangtime = free ? HANG_SECONDS : hangtime - DeltaTime();
-    if (hangtime <= 0) LeftRight();
+    if (Free(y)) {
+      y += speed * static_cast<float>(direction) * DeltaTime();
+      hangtime = HANG_SECONDS;
+    } else if (hangtime <= 0) {
+      LeftRight();
+    } else {
+      hangtime -= DeltaTime();
+    }
     newPosition = {local.x + groundSpeed * DeltaTime(), y};
     Object().SetLocalPosition(Engine::Vec3(newPosition, local.z));
     camPosition.x += groundSpeed * DeltaTime();
