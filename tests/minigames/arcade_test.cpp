@@ -267,6 +267,20 @@ TEST_F(ArcadeTest, HoldingSpaceClearsAWaveAndTheNextComes) {
   EXPECT_GE(Score(), 6 * (20 + 35 + 50));
 }
 
+// The first shot may go at once; the next only once its wait has run down with the frames.
+TEST_F(ArcadeTest, TheShipFiresAtOnceAndThenOnlyAfterItsWait) {
+  Start(INVADERS);
+  Heard& heard = Heard::Listen();
+  Tap("FireButton");
+  EXPECT_EQ(heard.Count("Laser"), 1);
+  RunSeconds(0.4f);
+  Tap("FireButton");
+  EXPECT_EQ(heard.Count("Laser"), 1);
+  RunSeconds(0.05f);
+  Tap("FireButton");
+  EXPECT_EQ(heard.Count("Laser"), 2);
+}
+
 TEST_F(ArcadeTest, AnAlienHitTwiceScoresOnce) {
   Start(INVADERS);
   for (int shot = 0; shot < 2; ++shot)
