@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touches.h"
 #include "level/movers/drops.h"
@@ -421,6 +422,25 @@ TEST_F(ArcadeTest, AGoodCatcherLastsAndWinsALostBasketBack) {
     wonBack |= Shown("Bottom Basket");
   }
   EXPECT_TRUE(wonBack);
+}
+
+// Rounds of 12 s after a first pause of 3 s, with 2 s between them. A score of exactly the price wins
+// nothing; one point more wins the bucket back when the next round begins, and raises the price by 1000.
+TEST_F(ArcadeTest, ABucketComesBackForAScoreAboveItsPriceWhenTheNextRoundBegins) {
+  Start(CATCHER);
+  Object("Floor").SetActive(false);
+  Object("Bottom Basket").SetActive(false);
+  // Catches score too, so the score is held where it is put.
+  const auto holdScore = [&](int score, float seconds) {
+    EXPECT_FALSE(RunUntil([&] { return (Manager().currentLevel.score = score) < 0; }, seconds));
+  };
+  holdScore(300, 3 + 12 + 2.2f);
+  EXPECT_FALSE(Shown("Bottom Basket"));
+  holdScore(301, 12.5f);
+  EXPECT_FALSE(Shown("Bottom Basket"));
+  holdScore(301, 2.2f);
+  EXPECT_TRUE(Shown("Bottom Basket"));
+  EXPECT_FLOAT_EQ(The<Engine::Bar>("Fill").value, 23);
 }
 
 TEST_F(ArcadeTest, ABucketCountsTheItemItCaughtLastOnlyOnce) {

@@ -31,22 +31,28 @@ class KablamBoss final : public Engine::Component {
         .Operation("Drop", &KablamBoss::Drop);
   }
 
-  float Speed() const { return droppers.back()->speed; }
-
-  void Drop(float speed) {
+  void Drop(float fallSpeed) {
     if (const auto anim = Get<Engine::Animator>()) anim->SetTrigger("Drop");
-    Vantor::DropTo& item = *droppers[dropIndex++ % droppers.size()];
-    item.Get<Engine::SpriteRenderer>()->SetEnabled(true);
-    item.ReTrigger(speed);
+    dropRenderers[dropIndex]->SetEnabled(true);
+    droppers[dropIndex]->ReTrigger(fallSpeed);
+    dropIndex = (dropIndex + 1) % droppers.size();
   }
 
+  float speed = 0;  // Its items' fall speed.
+
  private:
+  // Before the rounds start, so that they can take its speed.
   void OnWake() override {
     droppers = Object().GetAllInChildren<Vantor::DropTo>();
-    for (const auto& item : droppers) item->Get<Engine::SpriteRenderer>()->SetEnabled(false);
+    for (const auto& item : droppers) {
+      dropRenderers.push_back(item->Get<Engine::SpriteRenderer>());
+      dropRenderers.back()->SetEnabled(false);
+      speed = item->speed;
+    }
   }
 
   std::vector<Ref<Vantor::DropTo>> droppers;
+  std::vector<Ref<Engine::SpriteRenderer>> dropRenderers;
   size_t dropIndex = 0;
 };
 
@@ -69,7 +75,7 @@ class Kablam final : public Engine::Component {
   }
 
   bool NeedsBucket() const { return MissingBucket() != nullptr; }
-  void Stop() { StopRoutines(); }
+  void Stop() { stop = true; }
 
   void AddBucket() {
     if (!NeedsBucket()) return;
@@ -83,53 +89,76 @@ class Kablam final : public Engine::Component {
   static constexpr int BUCKET_PRICE_RISE = 1000;
   static constexpr int LAST_OF_SEVEN = 6;
 
-  void OnStart() override { Run(PlayRounds()); }
+  void OnStart() override {
+    for (const auto& window : bossObjects) bosses.push_back(window->Get<KablamBoss>());
+    windows = static_cast<int>(bosses.size());
+    _segmentDuration = segmentDuration;
+    _pauseDuration = pauseDuration;
+    _interval = interval;
+    interval = 0;
+    speed = bosses.front()->speed;
+    for (Engine::SceneObject* bucket : bucketContainer->Children()) buckets.emplace_back(bucket);
+    _newBucketScore = newBucketScore;
+    if (panel) writers = panel->GetAllInChildren<Vantor::TextWriter>();
+  }
 
-  Engine::Routine PlayRounds() {
-    float speed = bossObjects.front()->Speed();
-    co_await Seconds(initialPause);
-    for (int visits = 1;; ++visits) {
-      for (float left = segmentDuration; left > 0; left -= interval) {
-        PickWindow().Drop(speed);
-        co_await Seconds(std::min(interval, left));
+  void OnUpdate() override {
+    if (initialPause >= 0 || stop) {
+      initialPause -= DeltaTime();
+    } else if (segmentDuration > 0) {
+      segmentDuration -= DeltaTime();
+      if (interval > 0) {
+        interval -= DeltaTime();
+      } else {
+        interval = _interval;
+        bosses[static_cast<size_t>(PickWindow())]->Drop(speed);
       }
-      co_await Seconds(pauseDuration);
-      interval *= 0.95f;
-      segmentDuration *= 1.025f;
-      speed *= 1.075f;
-      Announce(visits);
-      co_await Seconds(interval);
+    } else if (pauseDuration > 0) {
+      pauseDuration -= DeltaTime();
+    } else {
+      NextRound();
     }
   }
 
-  void Announce(int round) {
+  void NextRound() {
+    pauseDuration = _pauseDuration;
+    interval = _interval *= 0.95f;
+    segmentDuration = _segmentDuration *= 1.025f;
+    speed *= 1.075f;
     if (Game().currentLevel.score > newBucketScore && NeedsBucket()) {
-      newBucketScore += BUCKET_PRICE_RISE;
+      newBucketScore = _newBucketScore += BUCKET_PRICE_RISE;
       AddBucket();
     }
-    if (Game().ShowPanel(Panels::LOW, 1.5f) && panel) {
-      for (const auto& writer : panel->GetAllInChildren<Vantor::TextWriter>())
-        writer->Rewrite(fmt::format("ROUND {}", round));
+    if (Game().ShowPanel(Panels::LOW, 1.5f)) {
+      for (const auto& writer : writers) writer->Rewrite(fmt::format("ROUND {}", visits));
     }
+    ++visits;
     Audio().Play("Collect Continue");
   }
 
   // The outer two are drawn again, so they come up less often.
-  KablamBoss& PickWindow() {
-    const auto draw = [&] { return Engine::Random().Range(0, static_cast<int>(bossObjects.size())); };
-    const int first = draw();
-    return *bossObjects[static_cast<size_t>(first == 0 || first == LAST_OF_SEVEN ? draw() : first)];
+  int PickWindow() {
+    const auto draw = [&] { return Engine::Random().Range(0, windows); };
+    index = draw();
+    if (index == 0 || index == LAST_OF_SEVEN) index = draw();
+    return index;
   }
 
   Engine::SceneObject* MissingBucket() const {
-    const auto& buckets = bucketContainer->Children();
-    const auto missing = std::ranges::find(buckets, false, &Engine::SceneObject::Active);
-    return missing == buckets.end() ? nullptr : *missing;
+    const auto missing = std::ranges::find_if(buckets, [](const auto& bucket) { return !bucket->Active(); });
+    return missing == buckets.end() ? nullptr : &**missing;
   }
 
   Ref<Engine::SceneObject> panel, bucketContainer;
-  std::vector<Ref<KablamBoss>> bossObjects;
+  std::vector<Ref<Engine::SceneObject>> bossObjects;
   float segmentDuration = 5, pauseDuration = 2, interval = 1, initialPause = 1;
+
+  std::vector<Ref<KablamBoss>> bosses;
+  std::vector<Ref<Engine::SceneObject>> buckets;
+  std::vector<Ref<Vantor::TextWriter>> writers;
+  float _segmentDuration = 0, _pauseDuration = 0, _interval = 0, speed = 0;
+  int windows = 0, index = 0, _newBucketScore = 0, visits = 1;
+  bool stop = false;
 };
 
 // A bucket, which shuttles or keeps under another.
