@@ -236,25 +236,28 @@ class CatcherPlayer final : public ShuttlingPlayer {
         .Field("middle", &CatcherPlayer::middle)
         .Field("bottom", &CatcherPlayer::bottom)
         .Field("kablam", &CatcherPlayer::kablam)
-        .Rule("expected three buckets and the rounds",
-              [](auto& self) { return self.top && self.middle && self.bottom && self.kablam; });
+        .Rule("expected three buckets and the rounds", [](auto& self) {
+          return self.top && self.middle && self.bottom && self.kablam &&
+                 self.top->template Get<KablamCatch>() && self.middle->template Get<KablamCatch>() &&
+                 self.bottom->template Get<KablamCatch>();
+        });
   }
 
   void LeftRight() override {
     Audio().Play("Spikes");
-    if (top->Live()) top->LeftRight();
-    if (mode == CatcherMode::Latched && middle->Live()) middle->LeftRight();
+    if (top->Active()) topScript->LeftRight();
+    if (mode == CatcherMode::Latched && middle->Active()) middleScript->LeftRight();
   }
 
   // Sets the middle bucket free, and from then on turns it round.
   void Shoot() override {
-    if (!middle->Live()) return;
+    if (!middle->Active()) return;
     if (mode == CatcherMode::Synchronized) {
-      middle->follow = nullptr;
+      middleScript->follow = nullptr;
       mode = CatcherMode::Latched;
       Audio().Play("Catch", 1.2f);
     } else {
-      middle->LeftRight();
+      middleScript->LeftRight();
       Audio().Play("Reverse");
     }
   }
@@ -282,9 +285,13 @@ class CatcherPlayer final : public ShuttlingPlayer {
  private:
   void OnStart() override {
     ShuttlingPlayer::OnStart();
-    Setup(*top, nullptr);
-    Setup(*middle, top);
-    Setup(*bottom, top);
+    newPosition = {};
+    topScript = top->Get<KablamCatch>();
+    middleScript = middle->Get<KablamCatch>();
+    bottomScript = bottom->Get<KablamCatch>();
+    Setup(*topScript, nullptr);
+    Setup(*middleScript, topScript);
+    Setup(*bottomScript, topScript);
     ready = true;
     if (mainMenuPanel) mainMenuPanel->SetActive(false);
     Game().magneticMinigame = false;
@@ -299,18 +306,19 @@ class CatcherPlayer final : public ShuttlingPlayer {
   void OnUpdate() override {
     if (!ready) return;
     if (gameOver) {
-      for (const auto& bucket : {top, middle, bottom}) bucket->Object().SetActive(false);
+      for (const auto& bucket : {top, middle, bottom}) bucket->SetActive(false);
       kablam->Stop();
       ready = false;
     }
-    for (const auto& bucket : {top, middle, bottom}) {
-      if (bucket->Live()) bucket->FakeUpdate();
+    for (const auto& bucket : {topScript, middleScript, bottomScript}) {
+      if (bucket->Object().Active()) bucket->FakeUpdate();
     }
   }
 
   Ref<Engine::SceneObject> mainMenuPanel;
-  Ref<KablamCatch> top, middle, bottom;
+  Ref<Engine::SceneObject> top, middle, bottom;
   Ref<Builder::Kablam> kablam;
+  Ref<KablamCatch> topScript, middleScript, bottomScript;
   bool gameOver = false, ready = false;
 
   CatcherMode mode = CatcherMode::Synchronized;
@@ -350,14 +358,20 @@ class KablamBottom final : public Vantor::Enemy {
   void Restart() { Vantor::PlayAgain("1983"); }
 
  private:
+  // In place of the enemy's own start: this floor never kills by touch.
+  void OnStart() override {
+    if (playeObject) playerScript = playeObject->Get<Vantor::CatcherPlayer>();
+  }
+
   void OnTriggerEnter(Engine::Collider& other) override {
     const auto drop = other.HasTag(Tags::COLLECTABLE) ? other.Get<Vantor::DropTo>() : nullptr;
     if (!drop) return;
     drop->Reset();
-    if (playeObject) playeObject->Hit();
+    if (playerScript) playerScript->Hit();
   }
 
-  Ref<Vantor::CatcherPlayer> playeObject;
+  Ref<Engine::SceneObject> playeObject;
+  Ref<Vantor::CatcherPlayer> playerScript;
 };
 
 }  // namespace
