@@ -329,17 +329,26 @@ class KablamMeter final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<KablamMeter>& schema) {
     schema.Field("k", &KablamMeter::k).Rule("expected the rounds and a Bar", [](const KablamMeter& self) {
-      return self.k && self.Get<Engine::Bar>();
+      return self.k && self.k->template Get<Builder::Kablam>() && self.Get<Engine::Bar>();
     });
   }
 
  private:
+  void OnWake() override { meter = Get<Engine::Bar>(); }
+  void OnStart() override { kablam = k->Get<Builder::Kablam>(); }
+
   void OnUpdate() override {
-    Get<Engine::Bar>()->value =
-        static_cast<float>(std::min(Game().currentLevel.score * 100 / k->newBucketScore, 100));
+    const int score = Game().currentLevel.score;
+    percent = score == 0
+                  ? 0
+                  : std::trunc(static_cast<float>(score) * 100 / static_cast<float>(kablam->newBucketScore));
+    meter->value = std::min(percent, 100.0f);
   }
 
-  Ref<Builder::Kablam> k;
+  Ref<Engine::SceneObject> k;
+  Ref<Builder::Kablam> kablam;
+  Ref<Engine::Bar> meter;
+  float percent = 0;
 };
 
 }  // namespace

@@ -32,8 +32,9 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
         .Field("top", &Shuttle::rightBound)
         .Field("bottom", &Shuttle::leftBound)
         .Field("timer", &Self::timer)
-        .Rule("expected a cam, a shot and a timer",
-              [](auto& self) { return self.cam && self.shot && self.timer; });
+        .Rule("expected a cam, a shot and a timer", [](auto& self) {
+          return self.cam && self.shot && self.timer && self.timer->template Get<PlayTime>();
+        });
   }
 
   void LeftRight() override {
@@ -69,6 +70,7 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
     ready = true;
     Game().magneticMinigame = false;
     camPosition = cam->LocalPosition();
+    playTime = timer->Get<PlayTime>();
   }
 
   Engine::SceneObject& Volley(float lift) {
@@ -109,14 +111,15 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
                            Name());
       Hit();
     } else if (other.HasTag(Tags::POWER_UP)) {
-      timer->AddTime(BONUS_SECONDS);
+      playTime->AddTime(BONUS_SECONDS);
       Audio().Play("Collect PowerUp");
     }
   }
 
   Engine::Ref<Engine::SceneObject> cam;
   Engine::Ref<Engine::ParallaxBackground> parallax;
-  Engine::Ref<PlayTime> timer;
+  Engine::Ref<Engine::SceneObject> timer;
+  Engine::Ref<PlayTime> playTime;
   Engine::Template shot;
   Engine::Vec2 shotOffset;
   float groundSpeed = 300;
