@@ -384,6 +384,19 @@ TEST_F(ArcadeTest, ADroneThatWasShotComesBackHarmful) {
   EXPECT_TRUE(Pilot().dieing);
 }
 
+// A shot still flying when the helicopter is hit scores what it brings down.
+TEST_F(ArcadeTest, AShotStillFlyingAfterTheHitScores) {
+  Start(CHOPPER);
+  Engine::SceneObject& drone = Object("Drones/Drone");
+  for (auto* other : Object("Drones").Children()) other->SetActive(other == &drone);
+  drone.SetPosition(Pilot().Position2D() + Engine::Vec2(600, 0));
+  Pilot().Hit();
+  ASSERT_TRUE(Pilot().dieing);
+  Engine::Scenes().Instantiate("copter-shot", drone.Position2D());
+  ASSERT_TRUE(RunUntil([&] { return !drone.Active(); }, 1));
+  EXPECT_EQ(Score(), 150);
+}
+
 TEST_F(ArcadeTest, ADroneKeepsItsFirstColourForTwoSecondsAndThenTakesItsHeights) {
   Start(CHOPPER);
   Engine::SceneObject& drone = Object("Drones/Drone");
