@@ -25,10 +25,6 @@ void MinigamePlayer::Describe(Engine::Schema<MinigamePlayer>& schema) {
       .Operation("Shoot", &MinigamePlayer::Shoot);
 }
 
-void MinigamePlayer::Kill(bool canContinue, bool overrideInvincibility) {
-  if (!dieing && !godMode) SimplePlayer::Kill(canContinue, overrideInvincibility);
-}
-
 void MinigamePlayer::OnStart() {
   Game().camera = Engine::Camera::Main();
   SimplePlayer::OnStart();
@@ -37,7 +33,7 @@ void MinigamePlayer::OnStart() {
 }
 
 void MinigamePlayer::OnTriggerEnter(Engine::Collider& other) {
-  if (dieing || !other.HasTag(Tags::COLLECTABLE)) return;
+  if (!other.HasTag(Tags::COLLECTABLE)) return;
   if (const auto memo = other.Get<CollectMemo>()) memo->Collect();
 }
 
@@ -50,7 +46,7 @@ void ShuttlingPlayer::Describe(Engine::Schema<ShuttlingPlayer>& schema) {
 
 void ShuttlingPlayer::OnUpdate() {
   SimplePlayer::OnUpdate();
-  if (!dieing && Step(Object().Position2D())) Object().SetPosition(Engine::Vec3(newPosition, Position().z));
+  if (Step(Object().Position2D())) Object().SetPosition(Engine::Vec3(newPosition, Position().z));
 }
 
 void PlayAgain(const std::string& year) {

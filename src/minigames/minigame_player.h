@@ -20,8 +20,7 @@ struct Shuttle {
   Engine::Vec2 newPosition;
 };
 
-// What the four arcade players share. Once dead they take no more kills or pick-ups, so a run ends exactly
-// once.
+// What the four arcade players share.
 class MinigamePlayer : public SimplePlayer {
  public:
   static void Describe(Engine::Schema<MinigamePlayer>& schema);
@@ -32,7 +31,6 @@ class MinigamePlayer : public SimplePlayer {
 
   void Freeze() final {}
   void Unfreeze() final {}
-  void Kill(bool canContinue, bool overrideInvincibility) final;
 
  protected:
   void OnStart() override;

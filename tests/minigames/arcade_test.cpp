@@ -198,6 +198,17 @@ TEST_F(ArcadeTest, APaddleOnItsBoundTurnsFirstAndMovesAwayTheFrameAfter) {
   EXPECT_EQ(paddle.newPosition, paddle.Object().Position2D());
 }
 
+// Dead, the ship goes on to and fro until it is taken away three seconds later.
+TEST_F(ArcadeTest, ADeadShipShuttlesOnUntilItIsTakenAway) {
+  Start(INVADERS);
+  Pilot().Die();
+  const float x = Pilot().Position().x;
+  RunSeconds(2.9f);
+  EXPECT_NE(Pilot().Position().x, x);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Exists("Ship"));
+}
+
 TEST_F(ArcadeTest, APressJustAfterTheBallIsLostDoesNotThrowTheGameAway) {
   Start(PADDLE);
   Tap("ServeButton");
