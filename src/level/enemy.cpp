@@ -19,7 +19,14 @@ void Enemy::Describe(Engine::Schema<Enemy>& schema) {
       .Field("_resetTime", &Enemy::_resetTime, Engine::NotNegative());
 }
 
-void Enemy::OnStart() { player = Game().playerScript; }
+void Enemy::OnStart() {
+  player = Game().playerScript;
+  camera = Game().camera;
+}
+
+void Enemy::PlayIfInView(std::string_view sound) {
+  if (InView()) Engine::Audio().Play(sound);
+}
 
 void Enemy::TryKill(bool canContinue, const Engine::Collider& other) {
   if (!active || resetTime > 0 || !other.HasTag(Tags::PLAYER)) return;
@@ -46,8 +53,8 @@ void KillZone::Disable() {
 }
 
 void KillZone::Touch(const Engine::Collider& other) {
-  // Only what touches the player takes the blame: a zone may well rest against the ground.
-  if (player && other.HasTag(Tags::PLAYER)) player->killer = Name();
+  // Whatever touches it, the zone is named as the last thing to threaten the player.
+  if (player) player->killer = Name();
   TryKill(!noContinue, other);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/render/camera.h"
 #include "level/viewed.h"
 
 namespace Vantor {
@@ -12,6 +15,9 @@ class Enemy : public Builder::Viewed {
   static void Describe(Engine::Schema<Enemy>& schema);
 
   void TryKill(bool canContinue, const Engine::Collider& other);
+  // Through the camera of the scene as it was when the enemy started.
+  bool InView() { return InViewOf(camera.Get()); }
+  void PlayIfInView(std::string_view sound);
 
   bool active = true;
   // The touch is fatal whatever the player's lives, shield and difficulty.
@@ -22,6 +28,7 @@ class Enemy : public Builder::Viewed {
   // Re-arms it. A subclass that replaces this hurts only once in a scene.
   void OnUpdate() override { resetTime -= DeltaTime(); }
 
+  Engine::Ref<Engine::Camera> camera;
   Engine::Ref<Player> player;
   float resetTime = 0;
   float _resetTime = 3;

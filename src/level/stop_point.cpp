@@ -32,6 +32,7 @@ void StopPoint::Describe(Engine::Schema<StopPoint>& schema) {
 
 void StopPoint::OnStart() {
   player = Vantor::Game().playerScript;
+  _respawnDelay = respawnDelay;
   if (player) player->controller->AddListener(*this);
 }
 
@@ -57,16 +58,16 @@ void StopPoint::Stop() {
   }
   if (stopOnce) usedUp = true;
   if (checkpoint) Vantor::Game().Checkpoint(dontStop, cameraY, freeY, Position().y);
-  secondsToRearm = respawnDelay;
+  if (_respawnDelay != 0) respawnDelay = _respawnDelay;
 }
 
 void StopPoint::OnUpdate() {
-  if (!usedUp || respawnDelay == 0) return;
-  secondsToRearm -= DeltaTime();
-  if (secondsToRearm > 0) return;
+  if (!usedUp || _respawnDelay == 0) return;
+  respawnDelay -= DeltaTime();
+  if (respawnDelay > 0) return;
   if (off) Off();
   usedUp = false;
-  secondsToRearm = respawnDelay;
+  respawnDelay = _respawnDelay;
 }
 
 void StopPoint::Light(bool lit) {

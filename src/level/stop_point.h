@@ -42,9 +42,10 @@ class StopPoint : public KzCharacterEventListener {
   void Light(bool lit);
   Engine::Routine DisableIn(float seconds);
 
-  // Seconds until a used-up point arms again; 0 for never.
+  // Seconds until a used-up point arms again, counted down from the scene's value, which is kept; 0 for
+  // never.
   float respawnDelay = 0;
-  float secondsToRearm = 0;
+  float _respawnDelay = 0;
   std::vector<Engine::Ref<Engine::SceneObject>> disableOnStart;
   Engine::Ref<Engine::SceneObject> off, on;
   Engine::Ref<Engine::SceneObject> showOnRespawn, hideOnRespawn;

@@ -6,8 +6,11 @@
 
 namespace Builder {
 
-bool Viewed::Look() {
-  const Engine::Camera* camera = Vantor::Game().camera.Get();
+bool Viewed::InView() { return InViewOf(Vantor::Game().camera.Get()); }
+
+bool Viewed::Look() { return Look(Vantor::Game().camera.Get()); }
+
+bool Viewed::Look(const Engine::Camera* camera) {
   if (camera) viewPos = Engine::Vec2(camera->WorldToViewport(Position()));
   return camera != nullptr;
 }

@@ -4,6 +4,10 @@
 
 #include "engine/scene/component.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Builder {
 
 // The test of Viewed::InView, for a point already in viewport coordinates: on the screen, its edges excluded.
@@ -15,7 +19,7 @@ inline bool OnScreen(Engine::Vec2 viewport) {
 // strict, and every test is false in a scene without a camera.
 class Viewed : public Engine::Component {
  public:
-  bool InView() { return Look() && Within(0, 1, 0, 1); }
+  bool InView();
   // In view, or up to half a screen above it.
   bool AboveView() { return Look() && Within(0, 1, 0, 1.5); }
   // Within one screen of the view.
@@ -29,11 +33,16 @@ class Viewed : public Engine::Component {
   void DebugViewPosition();
 
  protected:
+  // The test of InView, through that camera.
+  bool InViewOf(const Engine::Camera* camera) { return Look(camera) && Within(0, 1, 0, 1); }
+
   // As of the last test: 0 to 1 across the screen, from the bottom left.
   Engine::Vec2 viewPos;
 
  private:
+  // Through the game camera.
   bool Look();
+  bool Look(const Engine::Camera* camera);
   bool Within(double left, double right, double bottom, double top) const {
     return left < viewPos.x && viewPos.x < right && bottom < viewPos.y && viewPos.y < top;
   }

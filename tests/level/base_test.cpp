@@ -84,3 +84,23 @@ TEST_F(KillZoneTest, HurtsOnceInThreeSecondsAndNotWhileDisarmed) {
   RunFrames(2);
   EXPECT_TRUE(Runner().killing);
 }
+
+TEST_F(KillZoneTest, NamesItselfTheKillerWhateverTouchesIt) {
+  Play("[{use: kill-zone, name: Pit, at: [3000, 0], width: 200}]");
+  RunFrames(2);
+  EXPECT_EQ(Runner().killer, "Pit") << "the ground it rests on touches it";
+  EXPECT_EQ(Runner().lives, 3);
+}
+
+TEST_F(KillZoneTest, LooksThroughTheCameraOfTheSceneItStartedIn) {
+  Play();
+  Engine::SceneObject& object = Engine::Scenes().Create("Zone");
+  object.SetPosition(Manager().camera->ViewportToWorld({0.5f, 0.5f}));
+  auto& zone = object.Add<Vantor::KillZone>();
+  RunFrames(1);
+
+  const auto camera = std::exchange(Manager().camera, {});
+  EXPECT_TRUE(zone.InView());
+  EXPECT_FALSE(zone.NearView()) << "which looks through the game's camera of the moment";
+  Manager().camera = camera;
+}

@@ -109,3 +109,15 @@ TEST_F(CyclesTest, ALadderLetsHimThroughItsHatchAndLetsGoWhenSwitchedOff) {
   RunTo(3400);
   EXPECT_TRUE(Runner().IsRunning());
 }
+
+// The period counts down only while it spins, and starts again from the full period at each change.
+TEST_F(CyclesTest, ASpinnerChangesDirectionEachTimeItsPeriodRunsOut) {
+  Load(R"(
+    - {name: Steady, Vantor::Rotate: {speed: 90, always: true}}
+    - {name: Flipping, Vantor::Rotate: {speed: 90, always: true, flipTimer: 1}})");
+  RunSeconds(1.5f);
+  EXPECT_NEAR(Object("Steady").Angle(), 225, 2);
+  EXPECT_NEAR(Object("Flipping").Angle(), 315, 4);
+  RunSeconds(1);
+  EXPECT_NEAR(Object("Flipping").Angle(), 315, 4);
+}

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
 #include "level/enemies/jump_on_head.h"
 #include "level/enemies/killable.h"
@@ -211,3 +212,19 @@ TEST_F(EnemiesTest, TheSpyCamKeepsAheadAndItsShotsCanBeSlidUnder) {
 }
 
 }  // namespace
+
+// Its counts run each frame, and the frame in which both start again leaves it as it was.
+TEST_F(EnemiesTest, AMoleIsOutForTwoSecondsFromTwoSecondsInAndHidesAFrameAfterFour) {
+  Load("[{name: M, SpriteRenderer: {}, Vantor::Mole: {pause: 2, strike: 2}}]");
+  const auto sprite = Object("M").Get<Engine::SpriteRenderer>();
+  std::vector<int> changes;
+  bool out = sprite->Enabled();
+  for (int frame = 1; frame <= 500; ++frame) {
+    RunFrames(1);
+    if (std::exchange(out, sprite->Enabled()) != out) changes.push_back(frame);
+  }
+  ASSERT_GE(changes.size(), 4u);
+  EXPECT_EQ(changes[0], 1) << "it hides in its first frame";
+  EXPECT_THAT(changes[1], testing::AllOf(testing::Gt(120), testing::Le(122))) << "two whole seconds hidden";
+  EXPECT_EQ(changes[2] - changes[1], changes[3] - changes[2] + 1) << "out as long as hidden, and a frame";
+}

@@ -281,4 +281,30 @@ TEST_F(Movers, ValuesThatWouldDivideByZeroAreRefused) {
   }
 }
 
+// A shuttle that turns as its rest begins turns once more for every frame that stands still at that moment.
+TEST_F(Movers, ATurnAtTheStartOfARestIsTakenAgainInEveryFrozenFrame) {
+  for (const int frozen : {0, 1}) {
+    Load(
+        "[{name: S, at: [500, 0], Vantor::BackAndForth: {min: 0, max: 1000, speed: 300, pause: 0.5, "
+        "turnImmediately: true}}]");
+    Engine::Time().SetScale(0);
+    RunFrames(frozen);
+    Engine::Time().SetScale(1);
+    RunSeconds(1);
+    const float travelled = Object("S").Position().x - 500;
+    EXPECT_NEAR(travelled, frozen == 0 ? -150 : 150, 10) << frozen << " frozen frames";
+  }
+}
+
+// Its sway is a step in every frame, so it goes on swaying while time stands still.
+TEST_F(Movers, AFloatSwaysInFramesThatStandStill) {
+  Load("[{name: F, Vantor::Float: {bottom: 0, top: 9000, speed: 0, drift: 50, driftSpeed: 10}}]");
+  RunSeconds(1.2f);
+  const float x = Object("F").Position().x;
+  Engine::Time().SetScale(0);
+  RunFrames(10);
+  EXPECT_NEAR(Object("F").Position().x - x, 10 * 2, 3) << "ten steps of the sway it had reached";
+  EXPECT_EQ(Object("F").Position().y, 0);
+}
+
 }  // namespace

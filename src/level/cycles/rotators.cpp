@@ -187,11 +187,16 @@ class Rotate final : public Builder::Viewed {
   }
 
  private:
+  void OnStart() override {
+    flip = flipTimer > 0;
+    if (flip) _flipTimer = flipTimer;
+  }
+
   void OnPhysicsStep() override {
     if (!always && !NearView()) return;
-    sinceFlip += DeltaTime();
-    if (flipTimer > 0 && sinceFlip >= flipTimer) {
-      sinceFlip = 0;
+    flipTimer -= DeltaTime();
+    if (flip && flipTimer <= 0) {
+      flipTimer = _flipTimer;
       right = !right;
       Engine::Audio().Play("Spikes");
     }
@@ -201,7 +206,9 @@ class Rotate final : public Builder::Viewed {
 
   float speed = 1;
   bool right = true, threeD = false, always = false;
-  float flipTimer = 0, sinceFlip = 0;
+  // Counts down to the next change of direction, from the period it was given.
+  float flipTimer = 0, _flipTimer = 0;
+  bool flip = false;
 };
 
 // Travels along its own x axis, while its animation rolls the picture.

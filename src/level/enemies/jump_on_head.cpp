@@ -79,7 +79,6 @@ void JumpOnHead::HitPlayer() {
 void JumpOnHead::KillPlayer() {
   if (const auto body = Get<Engine::Collider>()) body->SetEnabled(false);
   if (const auto boss = Get<IBoss>()) boss->FinishingBlow();
-  if (const auto player = Game().playerScript) player->killer = Name();
   Game().KillPlayer(true);
 }
 

@@ -226,7 +226,6 @@ void BackAndForth::OnStart() {
 }
 
 void BackAndForth::OnUpdate() {
-  if (DeltaTime() == 0) return;
   if (pauseLeft > 0) return Rest();
 
   const float position = Position()[Axis()];

@@ -27,13 +27,30 @@ class Striker : public Enemy {
 
   void OnStart() override {
     Enemy::OnStart();
-    Run(Lurk());
+    _pause = pause;
+    _strike = strike;
   }
 
   virtual void Show(bool out) = 0;
 
  private:
-  void OnUpdate() override {}
+  // Hidden until the pause has run out, then out until the strike has, then both start again: the frame in
+  // which they start again changes nothing.
+  void OnUpdate() override {
+    if (_pause > 0) {
+      if (striking && InView()) Engine::Audio().Play(POP_SOUND, 1, HIDING_PITCH);
+      SetStriking(false);
+      _pause -= DeltaTime();
+    } else if (_strike > 0) {
+      if (!striking) PlayIfInView(POP_SOUND);
+      SetStriking(true);
+      _strike -= DeltaTime();
+    } else {
+      _pause = pause;
+      _strike = strike;
+    }
+  }
+
   void OnTriggerEnter(Engine::Collider& other) override { Touch(other); }
   void OnTriggerStay(Engine::Collider& other) override { Touch(other); }
   void OnTriggerExit(Engine::Collider& other) override { Touch(other); }
@@ -42,26 +59,15 @@ class Striker : public Enemy {
     if (striking) TryKill(true, other);
   }
 
-  Engine::Routine Lurk() {
-    while (true) {
-      SetStriking(false);
-      co_await Engine::Seconds(pause);
-      SetStriking(true);
-      PlayIfInView(POP_SOUND);
-      co_await Engine::Seconds(strike);
-      co_await Engine::NextFrame();
-      if (InView()) Engine::Audio().Play(POP_SOUND, 1, HIDING_PITCH);
-    }
-  }
-
   void SetStriking(bool out) {
     striking = out;
     Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pop", out);
     Show(out);
   }
 
-  // Seconds hidden, and seconds out.
+  // Seconds hidden, and seconds out, and what is left of each.
   float pause = 2, strike;
+  float _pause = 0, _strike = 0;
   bool striking = false;
 };
 

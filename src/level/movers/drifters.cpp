@@ -179,7 +179,7 @@ class Float final : public Engine::Component {
   }
 
   void OnUpdate() override {
-    if (!started || DeltaTime() == 0) return;
+    if (!started) return;
     const float y = Position().y < top ? Position().y + speed * DeltaTime() : bottom;
     const bool growing = sway < 0 ? sway > 1 - drift : sway < drift;
     sway = growing ? sway + Engine::Sign(sway) * driftSpeed * DeltaTime() : -Engine::Sign(sway) * LEAST_SWAY;
