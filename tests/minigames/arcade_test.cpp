@@ -279,18 +279,25 @@ TEST_F(ArcadeTest, HoldingSpaceClearsAWaveAndTheNextComes) {
   EXPECT_GE(Score(), 6 * (20 + 35 + 50));
 }
 
-// The first shot may go at once; the next only once its wait has run down with the frames.
-TEST_F(ArcadeTest, TheShipFiresAtOnceAndThenOnlyAfterItsWait) {
-  Start(INVADERS);
-  Heard& heard = Heard::Listen();
-  Tap("FireButton");
-  EXPECT_EQ(heard.Count("Laser"), 1);
-  RunSeconds(0.4f);
-  Tap("FireButton");
-  EXPECT_EQ(heard.Count("Laser"), 1);
-  RunSeconds(0.05f);
-  Tap("FireButton");
-  EXPECT_EQ(heard.Count("Laser"), 2);
+// The first shot may go at once; the next only once its wait (0.45 s for the ship, 0.33 s for the helicopter)
+// has run down with the frames.
+TEST_F(ArcadeTest, AShotWithinTheWaitAfterTheLastIsRefused) {
+  struct Case {
+    int level;
+    float refused, allowed;
+  };
+  for (const Case game : {Case{INVADERS, 0.4f, 0.05f}, Case{CHOPPER, 0.25f, 0.1f}}) {
+    Start(game.level);
+    Heard& heard = Heard::Listen();
+    Tap("FireButton");
+    EXPECT_EQ(heard.Count("Laser"), 1) << game.level;
+    RunSeconds(game.refused);
+    Tap("FireButton");
+    EXPECT_EQ(heard.Count("Laser"), 1) << game.level;
+    RunSeconds(game.allowed);
+    Tap("FireButton");
+    EXPECT_EQ(heard.Count("Laser"), 2) << game.level;
+  }
 }
 
 TEST_F(ArcadeTest, AnAlienHitTwiceScoresOnce) {
@@ -363,20 +370,6 @@ TEST_F(ArcadeTest, AHelicopterLeftAloneHangsASecondAtEachLimit) {
     RunFrames(3);
     EXPECT_NE(height(), hanging);
   }
-}
-
-// The wait between volleys runs down with the flight's frames.
-TEST_F(ArcadeTest, AVolleyWithinAThirdOfASecondOfTheLastIsRefused) {
-  Start(CHOPPER);
-  Heard& heard = Heard::Listen();
-  Tap("FireButton");
-  EXPECT_EQ(heard.Count("Laser"), 1);
-  RunSeconds(0.25f);
-  Tap("FireButton");
-  EXPECT_EQ(heard.Count("Laser"), 1);
-  RunSeconds(0.1f);
-  Tap("FireButton");
-  EXPECT_EQ(heard.Count("Laser"), 2);
 }
 
 TEST_F(ArcadeTest, ADroneThatWasShotComesBackHarmful) {
