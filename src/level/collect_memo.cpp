@@ -31,7 +31,10 @@ void CollectMemo::Describe(Engine::Schema<CollectMemo>& schema) {
 }
 
 void CollectMemo::OnStart() {
-  if (gold && !collected) SetGoldItem();
+  if (!gold) return;
+  hideIn = Get<Builder::HideIn>();
+  anim = Get<Engine::Animator>();
+  if (!collected) SetGoldItem();
 }
 
 void CollectMemo::OnTriggerEnter(Engine::Collider& other) {
@@ -53,24 +56,25 @@ void CollectMemo::Collect() {
 }
 
 void CollectMemo::CollectGold() {
-  if (spent) return;
-  if (!collected && !item) SetGoldItem();
   Models::Level& level = Game().currentLevel;
-
-  if (std::exchange(collected, true)) {
-    spent = true;
+  if (collected) {
+    // Owned before this run: it pays once more, and goes.
+    if (justCollected) return;
     level.AddScore(OWNED_GOLD_POINTS);
     Engine::Audio().Play("Collect Item");
     Pop();
     Object().Destroy();
-  } else if (item) {
-    spent = true;
-    // A level's gold is numbered as it is found, counting down to 1.
-    item->gold_number = level.gold_remaining--;
-    level.AddCollectorsItem(format, index, item->gold_number);
-    Pop();
-    SetNumberImmediate();
+    return;
   }
+  collected = true;
+  if (!item) SetGoldItem();
+  if (!item || numberSet) return;
+  // A level's gold is numbered as it is found, counting down to 1.
+  if (item->gold_number <= 0) item->gold_number = level.gold_remaining--;
+  justCollected = true;
+  level.AddCollectorsItem(format, index, item->gold_number);
+  Pop();
+  SetNumberImmediate();
 }
 
 void CollectMemo::SetGoldItem() {
@@ -86,14 +90,14 @@ void CollectMemo::SetGoldItem() {
   if (item->gold_number <= 0) return;
 
   collected = true;
-  if (const auto hider = Get<Builder::HideIn>()) hider->stop = true;
+  if (hideIn) hideIn->stop = true;
   SetNumberImmediate();
   if (displayAfterCollected) displayAfterCollected->SetActive(true);
 }
 
 void CollectMemo::SetNumberImmediate() {
-  if (const auto animator = Get<Engine::Animator>()) animator->SetInteger("Number", item->gold_number);
-  Run(ResizeInTime());
+  if (anim) anim->SetInteger("Number", item->gold_number);
+  if (!numberSet) Run(ResizeInTime());
 }
 
 Engine::Routine CollectMemo::ResizeInTime() {

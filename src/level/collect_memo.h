@@ -5,6 +5,14 @@
 #include "engine/scene/component.h"
 #include "models/culture_item.h"
 
+namespace Engine {
+class Animator;
+}
+
+namespace Builder {
+class HideIn;
+}
+
 namespace Vantor {
 
 // Takes pooled collectables back when they have been collected or shot.
@@ -52,7 +60,10 @@ class CollectMemo final : public Engine::Component {
 
   std::optional<Models::CultureItem> item;
   bool numberSet = false;
-  bool spent = false;  // It has given all that it will give in this run.
+  Engine::Ref<Builder::HideIn> hideIn;
+  Engine::Ref<Engine::Animator> anim;
+  // Found in this run, rather than owned before it.
+  bool justCollected = false;
 };
 
 }  // namespace Vantor

@@ -64,16 +64,14 @@ class Menu final : public Engine::Component {
   }
 
  private:
-  void OnEnable() override {
-    Set();
-    Run(Blink());
-  }
+  void OnEnable() override { Set(); }
 
-  Engine::Routine Blink() {
-    for (bool shown = true;; shown = !shown) {
-      text->Object().SetActive(shown);
-      co_await Engine::Seconds(BLINK_SECONDS);
-    }
+  // The title blinks, a second on and a second off.
+  void OnUpdate() override {
+    flash -= DeltaTime();
+    if (flash > 0) return;
+    text->Object().SetActive(!text->Object().Active());
+    flash = BLINK_SECONDS;
   }
 
   size_t Index() const { return static_cast<size_t>(current); }
@@ -95,6 +93,7 @@ class Menu final : public Engine::Component {
   std::vector<std::string> screenText;
   Colors current = Colors::Green;
   Engine::Ref<Engine::SceneObject> menuCam, jukeCam;  // The two views, of which one shows.
+  float flash = BLINK_SECONDS;
 };
 
 }  // namespace

@@ -88,7 +88,7 @@ class MenuHandler final : public Engine::Component {
   Engine::Routine WaitForMenuReload();
   Engine::Routine HideLoadingSoon();
   Engine::Routine ShowPanelAgain();
-  std::string TakeOpeningYear() const;
+  static std::string TakeOpeningYear();
   bool TurnTo(std::string year);
   void AimAtShelves();
   std::string YearAway(int steps) const;

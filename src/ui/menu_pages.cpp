@@ -115,13 +115,8 @@ Engine::Routine MenuHandler::WaitForMenuReload() {
   GotoMainMenu();
 }
 
-// The page that the player record asks for, once; otherwise the one last looked at.
-std::string MenuHandler::TakeOpeningYear() const {
-  const NextScreen asked = Game().currentPlayer.Screen();
-  if (asked >= NextScreen::MainMenu80 && asked <= NextScreen::MainMenu84) {
-    Game().currentPlayer.SetNextScreenToMainMenu();
-    return std::string(YEARS[static_cast<size_t>(asked)]);
-  }
+// The page last looked at. One that is no year, from a damaged store, would open on no page at all.
+std::string MenuHandler::TakeOpeningYear() {
   const std::string stored = Engine::Prefs().GetString(Prefs::CURRENT_WORLD);
   return std::ranges::find(YEARS, stored) != YEARS.end() ? stored : std::string(YEARS.front());
 }

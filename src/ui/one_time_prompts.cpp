@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rate_prompt.h"
+#include "level/effects/blinker.h"
 #include "ui/components.h"
 
 namespace {
@@ -88,27 +89,29 @@ class RateMe final : public Engine::Component {
 };
 
 // Blinks its image until the web account's prompt has been dealt with.
-class BlinkImg final : public Engine::Component {
+class BlinkImg final : public Blinker {
  public:
+  BlinkImg() : Blinker(1) {}
   static void Describe(Engine::Schema<BlinkImg>& schema) {
     schema.Field("on", &BlinkImg::on, Engine::NotNegative())
         .Field("off", &BlinkImg::off, Engine::NotNegative());
   }
 
  private:
-  void OnEnable() override {
-    Get<Engine::Image>()->SetEnabled(false);
-    if (Engine::Prefs().GetInt(Prefs::HIDE_FLASHING_LOGIN) != 1) Run(Blink());
+  void OnStart() override {
+    Blinker::OnStart();
+    r = Get<Engine::Image>();
+    if (r) r->SetEnabled(false);
+    // Once the account has been seen to, there is nothing to point at.
+    if (Engine::Prefs().GetInt(Prefs::HIDE_FLASHING_LOGIN) == 1) r = nullptr;
   }
 
-  Engine::Routine Blink() {
-    for (bool shown = false;; shown = !shown) {
-      Get<Engine::Image>()->SetEnabled(shown);
-      co_await Engine::Seconds(shown ? on : off);
-    }
+  void OnUpdate() override {
+    if (!r) return;
+    if (const auto shown = OffThenOn()) r->SetEnabled(*shown);
   }
 
-  float on = 1, off = 1;
+  Engine::Ref<Engine::Image> r;
 };
 
 // Lets the opening play once, and after that goes straight to the menu.

@@ -19,16 +19,25 @@ void TypeWriter::Describe(Engine::Schema<TypeWriter>& schema) {
       .Operation("WriteText", &TypeWriter::WriteText);
 }
 
+void TypeWriter::OnStart() {
+  textBox = Get<Engine::Text>();
+  textMesh = Get<Engine::TextMesh>();
+}
+
+void TypeWriter::OnUpdate() {
+  if (waitTime <= 0 && !std::exchange(started, true)) Run(AnimateText());
+  waitTime -= DeltaTime();
+}
+
 void TypeWriter::WriteText(const std::string& text) {
-  if (const auto textMesh = Get<Engine::TextMesh>()) {
+  if (textMesh) {
     textMesh->text = text;
-  } else if (const auto textBox = Get<Engine::Text>()) {
+  } else if (textBox) {
     textBox->text = text;
   }
 }
 
 Engine::Routine TypeWriter::AnimateText() {
-  co_await Seconds(waitTime);
   do {
     for (size_t i = 0; i < textToWrite.size(); ++i) {
       const std::string line = textToWrite[i];
@@ -40,6 +49,7 @@ Engine::Routine TypeWriter::AnimateText() {
       if (writeFullLine && !sound.empty()) Engine::Audio().Play(sound);
       co_await Seconds(linePause > 0 ? linePause : letterSpeed);
     }
+    // Without lines, a loop would go round for ever within one frame.
   } while (loop && !textToWrite.empty());
 }
 
@@ -51,22 +61,28 @@ void Autotext::Describe(Engine::Schema<Autotext>& schema) {
       .Rule("expected a Text beside it", [](const Autotext& self) { return bool(self.Get<Engine::Text>()); });
 }
 
-void Autotext::OnStart() { Run(WaitForClear(Run(Type()))); }
-
-Engine::Routine Autotext::Type() {
-  co_await Seconds(delay);
-  for (const char letter : phrase) {
-    Get<Engine::Text>()->text += letter;
-    co_await Seconds(letterPause);
-  }
+void Autotext::OnStart() {
+  typing = delay == 0;
+  text = Get<Engine::Text>();
+  Run(WaitForClear());
 }
 
-Engine::Routine Autotext::WaitForClear(Engine::RoutineHandle typing) {
+Engine::Routine Autotext::WaitForClear() {
   co_await Seconds(clearTime);
-  typing.Stop();
-  for (float& alpha = Get<Engine::Text>()->color.a; alpha > 0;) {
-    alpha = std::max(alpha - DeltaTime(), 0.0f);
-    co_await Engine::NextFrame();
+  fadingOut = true;
+}
+
+void Autotext::OnUpdate() {
+  if (fadingOut) {
+    if (text->color.a > 0) text->color.a = std::max(text->color.a - DeltaTime(), 0.0f);
+  } else if (!typing) {
+    delay -= DeltaTime();
+    typing = delay <= 0;
+  } else if (character < phrase.size()) {
+    nextCharacterDelay -= DeltaTime();
+    if (nextCharacterDelay > 0) return;
+    text->text += phrase[character++];
+    nextCharacterDelay = letterPause;
   }
 }
 

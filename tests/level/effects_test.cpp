@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "level/effects/colorize.h"
 #include "level/effects/fade.h"
 #include "support/heard.h"
@@ -22,6 +24,20 @@ TEST_F(Effects, AFadeEndsJustShortAndAFlashEndsOnItsOwnColour) {
   RunSeconds(2);
   EXPECT_EQ(The<SpriteRenderer>("B").color, (Color{1, 0.25f, 0, 1}));
   EXPECT_THAT(The<SpriteRenderer>("A").color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.012)));
+}
+
+TEST_F(Effects, AFadeAfterADistanceMeasuresFromWhereItWasASecondInAndSurvivesBeingHidden) {
+  Load("[{name: A, SpriteRenderer: {}, Builder::Fade: {atLocalXPosition: 100, duration: 0.5}}]");
+  RunSeconds(1.2f);
+  Object("A").SetActive(false);
+  RunSeconds(1);
+  Object("A").SetActive(true);
+  Object("A").SetPosition({90, 0});
+  RunSeconds(0.6f);
+  EXPECT_EQ(The<SpriteRenderer>("A").color.a, 1);
+  Object("A").SetPosition({100, 0});
+  RunSeconds(0.6f);
+  EXPECT_LT(The<SpriteRenderer>("A").color.a, 0.1f);
 }
 
 TEST_F(Effects, EachPartTakesAColourItsOwnWay) {
@@ -65,6 +81,54 @@ TEST_F(Effects, AColourIsWrittenAsAWebPageWritesItAndAnythingElsePaintsBlack) {
       EXPECT_NEAR(got, wanted, 1e-3) << text;
     EXPECT_EQ(painted.a, 1) << text;
   }
+}
+
+TEST_F(Effects, BlinkersStartOffAndTakeAFrameToWindUpBetweenCycles) {
+  // Off for 6 frames and on for 3 at 60 a second, and one frame more in the state in which each winds up.
+  const struct {
+    const char* object;
+    bool lastOn;
+  } cases[] = {
+      {"{name: A, SpriteRenderer: {}, Vantor::Blink: {off: 0.09, on: 0.04}}", true},
+      {"{name: A, Light: {}, Vantor::Flash: {offTime: 0.09, onTime: 0.04}}", false},
+      {"{name: A, Image: {}, Builder::ToggleImage: {durationOn: 0.09, durationOff: 0.04}}", false},
+  };
+  for (const auto& blinker : cases) {
+    Load("[" + std::string(blinker.object) + "]");
+    std::string seen;
+    for (int frame = 0; frame < 30; ++frame) {
+      RunFrames(1);
+      const Engine::SceneObject& a = Object("A");
+      const bool on = a.Get<SpriteRenderer>()  ? a.Get<SpriteRenderer>()->Enabled()
+                      : a.Get<Engine::Light>() ? a.Get<Engine::Light>()->Enabled()
+                                               : !a.Get<Engine::Image>()->Enabled();
+      seen += on ? '#' : '.';
+    }
+    SCOPED_TRACE(blinker.object);
+    EXPECT_EQ(seen.front(), '.');
+    // After the first cycle each lasts 6 + 3 + 1 frames.
+    const size_t first = seen.find('#');
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(seen.find('#', seen.find('.', first)) - first, 10u) << seen;
+  }
+}
+
+TEST_F(Effects, LightningStrobesOnlyAlongItsStretchAndCountsOnlyThere) {
+  Load("[{use: torch, at: [500, 0], strobeFrom: 0, strobeTo: 1000}]");
+  RunFrames(1);
+  EXPECT_TRUE(Shown("Torch/Area Light"));
+  EXPECT_FALSE(Shown("Torch/Spotlight"));
+  RunSeconds(0.3f);
+  Object("Torch").SetPosition({2000, 0});
+  RunSeconds(2);
+  EXPECT_FALSE(Shown("Torch/Area Light"));
+  EXPECT_TRUE(Shown("Torch/Spotlight"));
+  // Back on the stretch, the count goes on from where it was left.
+  Object("Torch").SetPosition({500, 0});
+  RunSeconds(0.05f);
+  EXPECT_FALSE(Shown("Torch/Area Light"));
+  RunSeconds(0.1f);
+  EXPECT_TRUE(Shown("Torch/Area Light"));
 }
 
 TEST_F(Effects, ALaserStartsOffAndHurtsOnlyWhileOn) {
@@ -127,6 +191,27 @@ TEST_F(Effects, AnOnslaughtSendsOneWaveAtATimeAndEnds) {
     if (!waves.ends_with(now)) waves += now;
   }
   EXPECT_THAT(waves, testing::MatchesRegex(R"(\.(L\.)+(H\.)+)"));
+}
+
+TEST_F(Effects, AnOnslaughtHiddenAndShownAgainGoesOnToItsNextWave) {
+  Play("[{use: onslaught, at: [300, 0], low: 2, high: 2}]");
+  Runner().godMode = true;
+  ASSERT_TRUE(RunUntil([&] { return Shown("Onslaught/Waves"); }));
+  RunSeconds(1);
+  Object("Onslaught/Waves").SetActive(false);
+  RunSeconds(0.5f);
+  Object("Onslaught/Waves").SetActive(true);
+  EXPECT_TRUE(RunUntil([&] { return The<SpriteRenderer>("High/Set/Missile").IsVisible(); }, 5));
+}
+
+TEST_F(Effects, ABobbingPropPausesAFrameAtEachTurn) {
+  Play(
+      "[{name: Prop, at: [0, 0], Vantor::MoveOnCam: {speed: 600, vSpeed: 1, top: 20, bottom: 0, stopAfter: "
+      "9000}}]");
+  std::vector<float> heights;
+  for (int frame = 0; frame < 8; ++frame, RunFrames(1))
+    heights.push_back(std::round(Object("Prop").Position().y));
+  EXPECT_THAT(heights, testing::ElementsAre(0, 10, 20, 20, 10, 0, 0, 10));
 }
 
 TEST_F(Effects, EndlessSceneryIgnoresASegmentThatLeavesOutOfTurnOrIsNotInItsRow) {

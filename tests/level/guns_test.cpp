@@ -1,4 +1,6 @@
+#include "level/enemies/patrol.h"
 #include "level/hazards/projectiles.h"
+#include "level/hazards/throwers.h"
 #include "support/heard.h"
 #include "support/level_test.h"
 
@@ -77,6 +79,30 @@ TEST_F(GunsTest, AThrowerStandsThroughItsBurst) {
   EXPECT_EQ(Object("Punk").Position().x, x);
   RunSeconds(0.8f);
   EXPECT_NE(Object("Punk").Position().x, x);
+}
+
+TEST_F(GunsTest, AThrowUnderWayIsReleasedEvenWhenTheThrowerIsStoppedMeanwhile) {
+  Stand("{use: punk, at: [1100, 400], every: 1}");
+  ASSERT_TRUE(RunUntil([&] { return The<Vantor::EnemyPatrol2D>("Punk").stop; }));
+  The<Vantor::Throw>("Punk").disabled = true;
+  RunSeconds(0.5f);
+  EXPECT_EQ(Shots().size(), 1);
+  RunSeconds(2);
+  EXPECT_EQ(Shots().size(), 1);
+}
+
+TEST_F(GunsTest, ABlasterCountsDownFrameByFrameAndThrowsAgainAfterBeingHidden) {
+  const Heard& heard = Heard::Listen();
+  Stand("{use: tape-slinger, at: [1100, 0], every: 1.5}");
+  ASSERT_TRUE(RunUntil([&] { return heard.Count("Throw") == 1; }));
+  // One second of waiting, then half a second in the throwing pose.
+  Object("Tape Slinger").SetActive(false);
+  RunSeconds(1);
+  Object("Tape Slinger").SetActive(true);
+  RunSeconds(1.4f);
+  EXPECT_EQ(heard.Count("Throw"), 1);
+  RunSeconds(0.2f);
+  EXPECT_EQ(heard.Count("Throw"), 2);
 }
 
 TEST_F(GunsTest, EveryKindOfShotCostsALifeAndLeavesTheRunnerFree) {

@@ -87,6 +87,47 @@ TEST_F(HazardsTest, ACrusherKillsUnderItAndOnTopOfIt) {
   EXPECT_GT(Y(), 350);
 }
 
+TEST_F(HazardsTest, ACrusherRestsAtTheTopOnlyInViewAndGoesOnAfterBeingHidden) {
+  const auto top = [this] { return Object("Press").Position().y >= 300; };
+  const auto bottom = [this] { return Object("Press").Position().y <= 0; };
+  const auto topRest = [&] {
+    EXPECT_TRUE(RunUntil(top, 5));
+    float rest = 0;
+    for (; top(); rest += Engine::Time().Delta()) RunFrames(1);
+    return rest;
+  };
+  // Far out of view it drops again after the pause alone; the last of the lift and the first of the drop
+  // count too.
+  Play("[{use: stop-point, at: [100, 0]}, {use: crusher, at: [9000, 0], wake: 99999, rest: 1.6}]");
+  EXPECT_NEAR(topRest(), 0.55f, 0.1f);
+  // In view it rests for its time at the top.
+  Play("[{use: stop-point, at: [100, 0]}, {use: crusher, at: [900, 0], wake: 99999, rest: 1.6}]");
+  EXPECT_NEAR(topRest(), 1.65f, 0.1f);
+
+  ASSERT_TRUE(RunUntil(top, 5));
+  Object("Press").SetActive(false);
+  RunSeconds(1);
+  Object("Press").SetActive(true);
+  EXPECT_TRUE(RunUntil(bottom, 4));
+}
+
+TEST_F(HazardsTest, SpikesCountTheirTurnsDownWithAFrameBetweenRounds) {
+  Play(
+      "[{use: stop-point, at: [100, 0]}, {use: pop-spikes, at: [900, 0], hidden: 0.09, out: 0.04, "
+      "Builder::WakeNearPlayer: remove, Vantor::Spikes: {enabled: true}}]");
+  RunFrames(1);
+  std::string seen;
+  for (int frame = 0; frame < 40; ++frame, RunFrames(1)) seen += Shown("Pop Spikes/Prongs") ? '#' : '.';
+  // Hidden for 6 frames, out for 3, and a frame to wind up in.
+  const size_t first = seen.find('#');
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(seen.find('#', seen.find('.', first)) - first, 10u) << seen;
+  Object("Pop Spikes").SetActive(false);
+  RunSeconds(1);
+  Object("Pop Spikes").SetActive(true);
+  EXPECT_TRUE(RunUntil([this] { return Shown("Pop Spikes/Prongs"); }, 0.3f));
+}
+
 TEST_F(HazardsTest, ABridgeFallsAtTheRunnersHeels) {
   Play(R"([{use: ground, at: [-1000, 0], width: 2000}, {use: crumbling-bridge, at: [1000, 0], count: 10},
            {use: ground, at: [2500, 0]}])",
@@ -123,6 +164,19 @@ TEST_F(HazardsTest, ADripSentToAPointPausesThereAndGoesOnFromIt) {
   RunSeconds(2);
   EXPECT_EQ(drip.LocalPosition().x, 1000) << "the last point ends a pattern that does not cycle";
   EXPECT_LE(drip.LocalPosition().y, 434 - 480);
+}
+
+TEST_F(HazardsTest, ADripPatternHiddenAndShownGoesOnWhereItWas) {
+  Play("[{use: drip-run, at: [9000, 0]}]");
+  const Engine::SceneObject& drip = Object("Drip");
+  Object("Drip Run").Send("Begin");
+  RunSeconds(0.2f);
+  Object("Drip Run").SetActive(false);
+  RunSeconds(2);
+  Object("Drip Run").SetActive(true);
+  EXPECT_EQ(drip.LocalPosition().y, 434);
+  RunSeconds(2);
+  EXPECT_GT(drip.LocalPosition().x, 0) << "it has gone on to a later point";
 }
 
 TEST_F(HazardsTest, ALeakKeepsDrippingAndABallKeepsBouncing) {

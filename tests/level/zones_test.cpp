@@ -164,6 +164,18 @@ TEST_F(ZonesTest, CameraZonesRampOpenLimitAndLockTheView) {
   EXPECT_EQ(Camera().Position().x, 4000);
 }
 
+TEST_F(ZonesTest, AMarginZoneSetsTheMarginOfTheCameraItNames) {
+  Play(R"(
+    - {use: camera-margin, at: [600, 0], margin: 480}
+    - {use: camera-margin, at: [1200, 0], margin: 90, Vantor::AdjustCamera: {camera: null}})");
+  RunTo(300);
+  EXPECT_NE(The<KzCamera>("Main Camera").m_marginY, 480);
+  RunTo(900);
+  EXPECT_EQ(The<KzCamera>("Main Camera").m_marginY, 480);
+  RunTo(1500);
+  EXPECT_EQ(The<KzCamera>("Main Camera").m_marginY, 480);
+}
+
 TEST_F(ZonesTest, RevealZonesShowTheirThingsForAsLongAsEachSays) {
   const std::string course = R"(
     - {use: reveal-zone, at: [800, 0], things: [{name: A}]}

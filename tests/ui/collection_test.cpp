@@ -65,7 +65,9 @@ using BrowserTest = ScreensTest;
 
 TEST_F(BrowserTest, PagesRunInTitleOrderAndOnlyANewFormatReturnsToTheFirst) {
   Sql("UPDATE culture_items SET amount = 1 WHERE year = '1982'");
+  const Heard& heard = Heard::Listen();
   Open("ShowCollection");
+  EXPECT_EQ(heard.Count("Movement"), 2) << "it opens on its year and then on its format";
   EXPECT_TRUE(Shown("Nothing Yet"));
   Tap("Cassette Tab");
   Tap("82");
@@ -380,6 +382,32 @@ TEST_F(MenuExtrasTest, TheCabinetGoesRoundItsMachinesAndLoadsAMinigameSceneStrai
   EXPECT_EQ(Engine::Prefs().GetInt(Prefs::CURRENT_LEVEL), currentLevel);
 }
 
+TEST_F(MenuExtrasTest, TheCabinetTitleBlinksASecondOnAndASecondOffAndGoesOnAfterBeingHidden) {
+  Open("LoadMainMenu");
+  Tap("Arcade");
+  RunSeconds(0.5f);
+  const bool first = Shown("Machine Title");
+  RunSeconds(1);
+  EXPECT_NE(Shown("Machine Title"), first);
+  Object("ArcadeMenu").SetActive(false);
+  RunSeconds(3);
+  Object("ArcadeMenu").SetActive(true);
+  RunSeconds(1);
+  EXPECT_EQ(Shown("Machine Title"), first);
+}
+
+TEST_F(MenuExtrasTest, TheAccountPromptBlinksFromHiddenUntilTheAccountIsSeenTo) {
+  for (const int seenTo : {0, 1}) {
+    Engine::Prefs().SetInt(Prefs::HIDE_FLASHING_LOGIN, seenTo);
+    Load("[{name: Cue, Image: {}, Vantor::BlinkImg: {off: 0.09, on: 0.04}}]");
+    std::string seen;
+    for (int frame = 0; frame < 24; ++frame, RunFrames(1))
+      seen += The<Engine::Image>("Cue").Enabled() ? '#' : '.';
+    // Hidden for 6 frames, shown for 3, and a frame to wind up in.
+    EXPECT_EQ(seen, seenTo == 0 ? ".......####......####..." : std::string(24, '.')) << seenTo;
+  }
+}
+
 TEST_F(MenuExtrasTest, ProgressIsErasedOnlyOnceConfirmedAndTheMenuStillWorks) {
   Win(1, {VHS});
   AwaitSummary();
@@ -409,32 +437,17 @@ TEST_F(MenuExtrasTest, TheCollectionIsPointedOutUntilItHasBeenOpened) {
   }
 }
 
-TEST_F(MenuExtrasTest, TheHostTalksOfTheRunJustFinishedInTheLog) {
-  const auto said = [&](const std::string& words) {
-    return std::ranges::count_if(messages,
-                                 [&](const std::string& text) { return text.find(words) != text.npos; });
-  };
+TEST_F(MenuExtrasTest, TheHostRehearsesHisPraiseOfASampleRunInTheLog) {
   Load("[{name: Host, Builder::TavoTheMan: {}}]");
   RunFrames(1);
-  EXPECT_EQ(said("gold"), 0) << "before any run he keeps quiet";
-
-  const std::string level = Models::Level::Load(1).name;
-  Win(1, {Cassette});
-  const std::string missing = Models::Level::Load(1).FirstMissingGold().funny_title;
-  AwaitSummary();
-  EXPECT_EQ(said(fmt::format("You made it through {}, ", level)), 1);
-  EXPECT_EQ(said(fmt::format("You won't save 1980 without picking up {}...", missing)), 1);
-
-  Win(1, {VHS, Cartridge});
-  const std::string favourite = Manager().goldItemsCollected.front().funny_title;
-  AwaitSummary();
   const auto praise = std::ranges::find_if(
       messages, [&](const std::string& text) { return text.find("favorite") != text.npos; });
   ASSERT_NE(praise, messages.end());
   EXPECT_THAT(*praise,
-              testing::MatchesRegex("(Hey Champ!|Well done!|Way to go!)\n\n(Nice work|Good job|Solid).*"));
-  EXPECT_THAT(*praise, HasSubstr(fmt::format(" {}.\n\nYou even managed", level)));
-  EXPECT_THAT(*praise, HasSubstr(fmt::format("s, {}.", favourite)));
+              testing::MatchesRegex(
+                  "(Hey Champ!|Well done!|Way to go!)\n\n(Nice work capturing all the gold on|Good job "
+                  "grabbing the gold for|Solid gold work on) Ocean Drive[.]\n\nYou even managed to pick up "
+                  "one of my favorite cassettes, .+[.]"));
 }
 
 TEST_F(MenuExtrasTest, TheDragThresholdSuitsTheScreenAndTheOpeningPlaysOnce) {

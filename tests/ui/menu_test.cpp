@@ -96,13 +96,17 @@ TEST_F(MenuTest, TheSettingsLieBeyondEitherEndOfTheYears) {
   EXPECT_EQ(Page(), "1980");
 }
 
-TEST_F(MenuTest, TheMenuOpensOnThePageThatWasAskedFor) {
-  Manager().currentPlayer.SetNextScreenToMainMenu("1982");
+TEST_F(MenuTest, TheMenuOpensOnThePageLastLookedAt) {
+  Engine::Prefs().SetString(Prefs::CURRENT_WORLD, "1982");
+  Manager().currentPlayer.SetNextScreenToMainMenu("1984");
   OpenMenu();
-  EXPECT_EQ(Page(), "1982");
+  EXPECT_EQ(Page(), "1982") << "a year's main page asked for by the player record changes nothing";
   Tap("Forward");
   OpenMenu();
-  EXPECT_EQ(Page(), "1983") << "the request holds only once";
+  EXPECT_EQ(Page(), "1983");
+  Engine::Prefs().SetString(Prefs::CURRENT_WORLD, "Settings");
+  OpenMenu();
+  EXPECT_EQ(Page(), "1980");
 
   Engine::Prefs().DeleteAll();
   OpenMenu();

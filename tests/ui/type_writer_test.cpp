@@ -51,6 +51,32 @@ TEST_F(AutotextTest, AFadeStopsTheTypingWhereItIs) {
   EXPECT_EQ(Text().color.a, 0);
 }
 
+TEST_F(AutotextTest, ASignCountsDownOnlyWhileItIsThere) {
+  Sign("{phrase: ABC, letterPause: 0.5, delay: 0.5}");
+  RunTo(0.2f);
+  Object("Sign").SetActive(false);
+  RunTo(2);
+  Object("Sign").SetActive(true);
+  RunTo(2.2f);
+  EXPECT_EQ(Text().text, "> ");
+  RunTo(2.45f);
+  EXPECT_EQ(Text().text, "> A");
+}
+
+TEST_F(AutotextTest, AWriterWaitsOnlyWhileItIsThere) {
+  Load(
+      "[{name: Writer, Text: {}, Vantor::TypeWriter: {waitTime: 0.5, writeFullLine: true, textToWrite: "
+      "[HELLO]}}]");
+  RunSeconds(0.2f);
+  Object("Writer").SetActive(false);
+  RunSeconds(2);
+  Object("Writer").SetActive(true);
+  RunSeconds(0.2f);
+  EXPECT_EQ(The<Engine::Text>("Writer").text, "");
+  RunSeconds(0.2f);
+  EXPECT_EQ(The<Engine::Text>("Writer").text, "HELLO");
+}
+
 TEST_F(AutotextTest, ASignNeedsATextToTypeInto) {
   Load("[{name: Sign, Vantor::Autotext: {phrase: GO}}]");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: expected a Text beside it")));

@@ -37,14 +37,16 @@ class OpenCamera : public PlayerZone {
     const auto camera = Game().kzCam;
     if (!camera) return;
     camera->freeY = true;
-    camera->m_minPos.y = lowest;
-    camera->m_maxPos.y = highest;
+    min.x = camera->m_minPos.x;
+    max.x = camera->m_maxPos.x;
+    camera->m_minPos = min;
+    camera->m_maxPos = max;
   }
 
  protected:
   void MeasureFrom(float height) {
-    lowest = height + below;
-    highest = height + above;
+    min.y = height + below;
+    max.y = height + above;
   }
 
   bool relative = false;  // Heights count from the camera's own.
@@ -62,7 +64,8 @@ class OpenCamera : public PlayerZone {
   float maxX = 0;
   float above = 0, below = 0;
   float marginY = 0;
-  float lowest = 0, highest = 0;
+  // The limits written; across, they are the camera's own.
+  Engine::Vec2 min, max;
 };
 
 // Once, moves the camera steadily to a height, and then opens it around that.
@@ -139,14 +142,19 @@ class AdjustCamera final : public Builder::PlayerZone {
   }
 
   void Adjust() {
-    if (const auto follower = camera ? camera : Game().kzCam) follower->m_marginY = marginY;
+    if (kz) kz->m_marginY = marginY;
   }
 
  private:
+  void OnStart() override {
+    if (camera) kz = camera->Get<KzCamera>();
+  }
+
   void OnPlayerEnter() override { Adjust(); }
 
   float marginY = 200;
-  Engine::Ref<KzCamera> camera;  // The level's own by default.
+  Engine::Ref<Engine::SceneObject> camera;
+  Engine::Ref<KzCamera> kz;
 };
 
 // While the camera is between two x, puts it on the slope from the height at which it came to the end point.

@@ -25,9 +25,11 @@ class PixelPerfectScale final : public Engine::Component {
 
  private:
   void OnUpdate() override {
-    const std::pair wanted(Engine::Input().screenSize.y, preferUncropped);
-    if (std::exchange(fitted, wanted) == wanted) return;
-    const float ratio = wanted.first / static_cast<float>(screenVerticalPixels);
+    const float height = Engine::Input().screenSize.y;
+    if (height == screenPixelsY && currentCropped == preferUncropped) return;
+    screenPixelsY = height;
+    currentCropped = preferUncropped;
+    const float ratio = height / static_cast<float>(screenVerticalPixels);
     // A screen shorter than the art still shows it, cropped, at one screen pixel a row.
     const float multiple = std::max(1.0f, preferUncropped ? std::floor(ratio) : std::ceil(ratio));
     Object().SetLocalScale(Engine::Vec3(multiple / ratio));
@@ -35,7 +37,9 @@ class PixelPerfectScale final : public Engine::Component {
 
   int screenVerticalPixels = 256;
   bool preferUncropped = true;
-  std::pair<float, bool> fitted;
+  // What it was last fitted to.
+  float screenPixelsY = 0;
+  bool currentCropped = false;
 };
 
 }  // namespace

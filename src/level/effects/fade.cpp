@@ -18,13 +18,18 @@ void Fade::OnWake() {
 }
 
 void Fade::OnStart() {
-  if (atLocalXPosition > 0) Run(FadeAfterTravel());
+  if (atLocalXPosition > 0) Run(SetOffSoon());
 }
 
-Engine::Routine Fade::FadeAfterTravel() {
+Engine::Routine Fade::SetOffSoon() {
   co_await Engine::Seconds(1);
-  const float x = Position().x + atLocalXPosition;
-  while (Position().x < x) co_await Engine::NextFrame();
+  atLocalXPosition += Position().x;
+  started = true;
+}
+
+void Fade::OnUpdate() {
+  if (!started || atLocalXPosition <= 0 || Position().x < atLocalXPosition) return;
+  atLocalXPosition = 0;
   AlphaOut();
 }
 

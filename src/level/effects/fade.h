@@ -17,7 +17,8 @@ class Fade final : public Engine::Component {
  private:
   void OnWake() override;
   void OnStart() override;
-  Engine::Routine FadeAfterTravel();
+  void OnUpdate() override;
+  Engine::Routine SetOffSoon();
 
   float minimum = 0;
   float duration = 1.5f;
@@ -25,6 +26,8 @@ class Fade final : public Engine::Component {
 
   Engine::Ref<Engine::SpriteRenderer> r;
   float maximum = 1;
+  // The distance is now measured from where it was a second after the start.
+  bool started = false;
 };
 
 }  // namespace Builder

@@ -6,35 +6,14 @@
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
 #include "level/base.h"
+#include "level/effects/blinker.h"
 #include "level/effects/components.h"
 #include "level/effects/fade.h"
 
 using Engine::Ref;
 using Engine::SpriteRenderer;
 
-namespace {
-
-// Is off for one time and on for another, for ever, starting off.
-class Blinker : public Engine::Component {
- protected:
-  explicit Blinker(float seconds) : onSeconds(seconds), offSeconds(seconds) {}
-
-  float onSeconds, offSeconds;
-
- private:
-  virtual void Show(bool on) = 0;
-
-  void OnStart() final { Show(false); }
-  void OnUpdate() final {
-    Show(phase >= offSeconds);
-    phase += DeltaTime();
-    if (phase >= offSeconds + onSeconds) phase = 0;
-  }
-
-  float phase = 0;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 namespace Builder {
 namespace {
@@ -104,17 +83,33 @@ class RandomGreen final : public Base {
 };
 
 // Shows its image for `durationOff` and hides it for `durationOn`: the names tell what ends each phase.
-class ToggleImage final : public Blinker {
+class ToggleImage final : public Vantor::Blinker {
  public:
   ToggleImage() : Blinker(0) {}
   static void Describe(Engine::Schema<ToggleImage>& schema) {
-    schema.Field("durationOn", &ToggleImage::onSeconds).Field("durationOff", &ToggleImage::offSeconds);
+    schema.Field("durationOn", &ToggleImage::on).Field("durationOff", &ToggleImage::off);
   }
 
  private:
-  void Show(bool on) override {
-    if (const auto image = Get<Engine::Image>()) image->SetEnabled(!on);
+  void OnStart() override {
+    Blinker::OnStart();
+    image = Get<Engine::Image>();
   }
+
+  void OnUpdate() override {
+    if (!image) return;
+    if (off > 0) {
+      off -= DeltaTime();
+      if (off <= 0) image->SetEnabled(false);
+    } else if (on > 0) {
+      on -= DeltaTime();
+    } else {
+      image->SetEnabled(true);
+      WindUp();
+    }
+  }
+
+  Ref<Engine::Image> image;
 };
 
 }  // namespace
@@ -138,17 +133,32 @@ class Flash final : public Blinker {
  public:
   Flash() : Blinker(1) {}
   static void Describe(Engine::Schema<Flash>& schema) {
-    schema.Field("onTime", &Flash::onSeconds)
-        .Field("offTime", &Flash::offSeconds)
-        .Field("others", &Flash::others);
+    schema.Field("onTime", &Flash::on).Field("offTime", &Flash::off).Field("others", &Flash::others);
   }
 
  private:
   void OnWake() override { light = Get<Engine::Light>(); }
-  void Show(bool on) override {
-    if (light) light->SetEnabled(on);
+
+  void OnStart() override {
+    Blinker::OnStart();
+    on = 0;
+  }
+
+  void OnUpdate() override {
+    if (Spent()) return WindUp();
+    if (on > 0) {
+      Show(true);
+      on -= DeltaTime();
+    } else if (off > 0) {
+      off -= DeltaTime();
+      Show(false);
+    }
+  }
+
+  void Show(bool lit) {
+    if (light) light->SetEnabled(lit);
     for (const auto& other : others) {
-      if (other) other->SetActive(on);
+      if (other) other->SetActive(lit);
     }
   }
 
@@ -161,13 +171,20 @@ class Blink final : public Blinker {
  public:
   Blink() : Blinker(1) {}
   static void Describe(Engine::Schema<Blink>& schema) {
-    schema.Field("on", &Blink::onSeconds).Field("off", &Blink::offSeconds);
+    schema.Field("on", &Blink::on).Field("off", &Blink::off);
   }
 
  private:
   void OnWake() override { r = Get<SpriteRenderer>(); }
-  void Show(bool on) override {
-    if (r) r->SetEnabled(on);
+
+  void OnStart() override {
+    Blinker::OnStart();
+    if (r) r->SetEnabled(false);
+  }
+
+  void OnUpdate() override {
+    if (!r) return;
+    if (const auto shown = OffThenOn()) r->SetEnabled(*shown);
   }
 
   Ref<SpriteRenderer> r;
@@ -223,21 +240,29 @@ class HorrorLighting final : public Engine::Component {
   void OnStart() override {
     spotLight = Object().Find("Spotlight");
     areaLight = Object().Find("Area Light");
+    spotLight->SetActive(true);
+    areaLight->SetActive(false);
+    _strobeFrequency = strobeFrequency;
+    strobeFrequency = 0;
   }
 
   void OnUpdate() override {
     const bool strobing = strobeStart < Position().x && Position().x < strobeEnd;
     spotLight->SetActive(!strobing);
     if (!strobing) return areaLight->SetActive(false);
-    if (Now() < nextToggle) return;
+    if (strobeFrequency > 0) {
+      strobeFrequency -= DeltaTime();
+      return;
+    }
     areaLight->SetActive(!areaLight->Active());
-    nextToggle = Now() + strobeFrequency;
+    strobeFrequency = _strobeFrequency;
   }
 
-  float strobeStart = 0, strobeEnd = 0, strobeFrequency = 0.2f;
+  float strobeStart = 0, strobeEnd = 0;
+  // It counts down to each toggle.
+  float strobeFrequency = 0.2f, _strobeFrequency = 0;
 
   Ref<Engine::SceneObject> spotLight, areaLight;
-  float nextToggle = 0;
 };
 
 }  // namespace

@@ -40,13 +40,48 @@ class Crank final : public Base {
 
   void OnStart() override {
     Base::OnStart();
-    bottom = Position().y;
-    top = bottom + liftPoint;
-    Run(Work());
+    dropPoint = Position().y;
+    _pause = pause;
+    _pauseTop = pauseTop;
+    liftPoint += dropPoint;
   }
 
   void OnUpdate() override {
-    if (!play || !ground || Position().y < top - headroom) return;
+    Crush();
+    pause -= DeltaTime();
+    if (atTop) return RestAtTop();
+    if (pause > 0) return Arm(false);
+
+    shook = false;
+    pauseTop = _pauseTop;
+    const float y = Position().y;
+    if (dropping && y > dropPoint) {
+      Arm(true);
+      Object().SetY(y - dropSpeed * DeltaTime());
+    } else if (!dropping && y < liftPoint) {
+      Object().SetY(y + liftSpeed * DeltaTime());
+      Arm(false);
+    } else {
+      // The move is over: it rests, at the top only where it can be seen.
+      Object().SetY(std::clamp(y, dropPoint, liftPoint));
+      if (NearView()) dropping ? Engine::Audio().Play("Bump") : void(atTop = true);
+      dropping = !dropping;
+      pause = _pause;
+    }
+  }
+
+  void RestAtTop() {
+    pauseTop -= DeltaTime();
+    if (pauseTop <= SHAKE_TIME && shake && !std::exchange(shook, true)) {
+      const Engine::Vec3 strength(SHAKE_STRENGTH, SHAKE_STRENGTH, 0);
+      Run(Engine::ShakePosition(&Object(), SHAKE_TIME, strength, SHAKE_VIBRATO, SHAKE_RANDOMNESS));
+    }
+    if (pauseTop <= 0) atTop = false;
+  }
+
+  // One who rides it to the top is crushed against what is above.
+  void Crush() {
+    if (!play || !ground || Position().y < liftPoint - headroom) return;
     const Engine::Rect deck = ground->Bounds();
     const Engine::Vec2 rider = play->Position2D() + Engine::Vec2(0, WAIST);
     if (deck.min.x < rider.x && rider.x < deck.max.x && deck.max.y < rider.y &&
@@ -54,55 +89,23 @@ class Crank final : public Base {
       play->Kill(true, true);
   }
 
-  Engine::Routine Work() {
-    while (true) {
-      Arm(false);
-      co_await Engine::Seconds(pause);
-      co_await Travel(top, liftSpeed);
-      co_await RestAtTop();
-      Arm(true);
-      co_await Travel(bottom, dropSpeed);
-      if (NearView()) Engine::Audio().Play("Bump");
-      // So that the last of the drop is felt.
-      co_await Engine::NextFrame();
-    }
-  }
-
-  Engine::Routine RestAtTop() {
-    const float rest = NearView() ? pauseTop : 0;
-    const float shaking = shake ? std::min(rest, SHAKE_TIME) : 0;
-    if (rest > shaking) co_await Engine::Seconds(rest - shaking);
-    if (shaking > 0) {
-      const Engine::Vec3 strength(SHAKE_STRENGTH, SHAKE_STRENGTH, 0);
-      co_await Engine::ShakePosition(&Object(), shaking, strength, SHAKE_VIBRATO, SHAKE_RANDOMNESS);
-    }
-    if (pause > rest) co_await Engine::Seconds(pause - rest);
-  }
-
-  Engine::Routine Travel(float height, float speed) {
-    while (Position().y != height) {
-      co_await Engine::NextFrame();
-      const float y = Engine::MoveTowards(Position().y, height, speed * DeltaTime());
-      Object().SetY(y);
-      if (y == height) break;
-    }
-  }
-
   void Arm(bool armed) {
     if (killOnDownOnly && killThing) killThing->SetEnabled(armed);
   }
 
-  // Above where it starts.
+  // Above where it starts, and from its start the top.
   float liftPoint = 300;
   float liftSpeed = 100, dropSpeed = 2000;
-  // After each move; and at the top, side by side with that.
+  // After each move, counted down; and at the top, side by side with that.
   float pause = 1, pauseTop = 0;
   bool killOnDownOnly = false;
   bool shake = false;
   float headroom = 100;
   Engine::Ref<Engine::Collider> killThing, ground;
 
-  float bottom = 0, top = 0;
+  float dropPoint = 0;
+  float _pause = 0, _pauseTop = 0;
+  bool dropping = false, atTop = false, shook = false;
 };
 
 // Takes one drip from point to point, and drops it from each after a pause. It hurts only as it drops.
@@ -127,17 +130,18 @@ class DropPattern final : public Base {
   }
 
   void Begin() {
-    if (!dripping.Running()) dripping = Run(Drip(0));
+    if (std::exchange(begun, true)) return;
+    SetCurrent(0);
+    // Every drop ends at the height at which the first does.
+    stopPoint = drip->LocalPosition().y - distance;
   }
 
-  // Puts the drip on a point, to pause there and drop from it; a pattern under way goes on from there.
+  // Puts the drip on a point, to pause there and drop from it.
   void SetCurrent(int number) {
     if (number < 0 || number >= static_cast<int>(pauses.size())) return;
-    const auto point = static_cast<size_t>(number);
-    PlaceDrip(point);
-    if (!dripping.Running()) return;
-    dripping.Stop();
-    dripping = Run(Drip(point));
+    current = number;
+    currentPause = pauses[static_cast<size_t>(number)];
+    drip->SetLocalPosition(firstLocation + relocationPoints[static_cast<size_t>(number)]);
   }
 
  private:
@@ -151,27 +155,25 @@ class DropPattern final : public Base {
     if (waitForTrigger && other.HasTag(Tags::PLAYER)) Begin();
   }
 
-  Engine::Routine Drip(size_t first) {
-    // Every drop ends at the height at which the first does.
-    const float stopPoint = firstLocation.y + relocationPoints[0].y - distance;
-    size_t number = first;
-    do {
-      PlaceDrip(number);
-      SetDropping(false);
-      co_await Engine::Seconds(pauses[number]);
-      SetDropping(true);
-      for (; drip->LocalPosition().y > stopPoint; co_await Engine::NextFrame())
-        drip->SetLocalPosition(drip->LocalPosition() - Engine::Vec3(0, dropSpeed * DeltaTime(), 0));
-      number = (number + 1) % pauses.size();
-    } while (number != 0 || cycle);
-    SetDropping(false);
-  }
-
-  void PlaceDrip(size_t number) { drip->SetLocalPosition(firstLocation + relocationPoints[number]); }
-
-  void SetDropping(bool dropping) {
-    SetAnimatorBool(drip->Get<Engine::Animator>(), dropping ? "Unpause" : "Pause", true);
-    if (const auto zone = drip->Get<Vantor::KillZone>()) dropping ? zone->Activate() : zone->Disable();
+  void OnUpdate() override {
+    if (!begun) return;
+    const auto anim = drip->Get<Engine::Animator>();
+    const auto kz = drip->Get<Vantor::KillZone>();
+    currentPause -= DeltaTime();
+    SetAnimatorBool(anim, "Pause", true);
+    if (kz) kz->Disable();
+    if (currentPause > 0) return;
+    if (drip->LocalPosition().y > stopPoint) {
+      if (kz) kz->Activate();
+      SetAnimatorBool(anim, "Unpause", true);
+      drip->SetLocalPosition(drip->LocalPosition() - Engine::Vec3(0, dropSpeed * DeltaTime(), 0));
+    } else if (current + 1 < static_cast<int>(pauses.size())) {
+      SetCurrent(current + 1);
+    } else if (cycle) {
+      SetCurrent(0);
+    } else {
+      begun = false;
+    }
   }
 
   bool waitForTrigger = false;
@@ -183,7 +185,9 @@ class DropPattern final : public Base {
   bool cycle = false;
 
   Engine::Vec2 firstLocation;
-  Engine::RoutineHandle dripping;
+  int current = 0;
+  bool begun = false;
+  float currentPause = 0, stopPoint = 0;
 };
 
 // Falls straight down once it is told to, and is then cleared away.

@@ -54,7 +54,6 @@ void Throw::SetBusy(bool busy) {
 
 Engine::Routine Throw::Release() {
   co_await Engine::Seconds(delay);
-  if (disabled) co_return;
   const bool left = Object().LocalScale().x > 0;
   Launch(prefab, {Position2D() + Engine::Vec2(left ? offset.x : -offset.x, offset.y), 0}, left);
 }
@@ -85,7 +84,9 @@ void GhettoBlastr::Describe(Engine::Schema<GhettoBlastr>& schema) {
 
 void GhettoBlastr::OnStart() {
   Enemy::OnStart();
-  holdLeft = throwDelay;
+  _throwDelay = throwDelay;
+  _unThrowDelay = unThrowDelay;
+  animator = Get<Engine::Animator>();
   cassettePosition = Position();
   if (vOffset == 0) {
     cassettePosition += Engine::Vec3(facingLeft ? -HAND_REACH : HAND_REACH, HAND_HEIGHT, 0);
@@ -93,29 +94,28 @@ void GhettoBlastr::OnStart() {
     if (const auto parent = Object().Parent()) cassettePosition.x = parent->Position().x;
     cassettePosition.y += vOffset;
   }
-  if (!triggerable) Run(KeepThrowing());
 }
 
 void GhettoBlastr::OnUpdate() {
-  if (!triggerable) return;
-  if (!triggered) {
-    holdLeft = throwDelay;
-  } else if (holdLeft > 0) {
-    holdLeft -= DeltaTime();
-    if (cassette) cassette->SetPosition(cassettePosition);
+  if (triggerable) {
+    if (!triggered) {
+      throwDelay = _throwDelay;
+    } else if (throwDelay > 0) {
+      throwDelay -= DeltaTime();
+      if (cassette) cassette->SetPosition(cassettePosition);
+    }
+    return;
   }
-}
-
-Engine::Routine GhettoBlastr::KeepThrowing() {
-  const auto animator = Get<Engine::Animator>();
-  while (true) {
-    co_await Engine::Seconds(throwDelay);
-    Builder::SetAnimatorBool(animator, "Throwing", true);
-    co_await Engine::Seconds(unThrowDelay);
-    PlayIfInView("Throw");
-    Builder::SetAnimatorBool(animator, "Throwing", false);
-    Throw();
-  }
+  throwDelay -= DeltaTime();
+  if (throwDelay > 0) return;
+  if (unThrowDelay == _unThrowDelay) Builder::SetAnimatorBool(animator, "Throwing", true);
+  unThrowDelay -= DeltaTime();
+  if (unThrowDelay > 0) return;
+  PlayIfInView("Throw");
+  Builder::SetAnimatorBool(animator, "Throwing", false);
+  throwDelay = _throwDelay;
+  unThrowDelay = _unThrowDelay;
+  Throw();
 }
 
 void GhettoBlastr::Throw() {

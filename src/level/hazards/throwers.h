@@ -53,7 +53,6 @@ class GhettoBlastr final : public Enemy {
  private:
   void OnStart() override;
   void OnUpdate() override;
-  Engine::Routine KeepThrowing();
 
   Engine::Template prefab;
   float throwDelay = 7;
@@ -62,10 +61,12 @@ class GhettoBlastr final : public Enemy {
   float vOffset = 0;
   bool triggerable = false;
 
+  Engine::Ref<Engine::Animator> animator;
+  // What the two delays count down from. Once triggered, what it throws stays in its hand until the first
+  // has run out.
+  float _throwDelay = 0, _unThrowDelay = 0;
   Engine::Ref<Engine::SceneObject> cassette;
   Engine::Vec3 cassettePosition;
-  // For this long after the trigger, what it throws stays in its hand.
-  float holdLeft = 0;
 };
 
 }  // namespace Vantor

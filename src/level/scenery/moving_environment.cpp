@@ -196,19 +196,31 @@ class MovingInPlace final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { Run(Sequence()); }
+  void OnStart() override {
+    if (i < environments.size()) current = environments[i];
+  }
 
-  Engine::Routine Sequence() {
-    for (size_t i = 0; i < environments.size(); ++i) {
-      if (i > 0) environments[i]->Enable();
-      co_await Engine::Seconds(durations[i]);
-      environments[i]->Disable();
-      while (environments[i]->Visible()) co_await Engine::NextFrame();
+  void OnUpdate() override {
+    if (i >= environments.size()) return;
+    if (durations[i] > 0) {
+      durations[i] -= DeltaTime();
+    } else if (!transitioning) {
+      if (current) current->Disable();
+      transitioning = true;
+    } else if ((!current || !current->Visible()) && i + 1 < environments.size()) {
+      current = environments[++i];
+      if (current) current->Enable();
+      transitioning = false;
     }
   }
 
   std::vector<Ref<MovingEnvironment>> environments;
+  // Each counts down in its turn.
   std::vector<float> durations;
+
+  size_t i = 0;
+  Ref<MovingEnvironment> current;
+  bool transitioning = false;
 };
 
 }  // namespace

@@ -147,8 +147,13 @@ class MoveOnCam final : public Engine::Component {
   void OnUpdate() override {
     if (!cam || cam->Position().x <= triggerPositionX || Position().x <= stopPositionX) return;
     const float step = speed * DeltaTime();
-    if (goingUp ? Position().y >= top : Position().y <= bottom) goingUp = !goingUp;
-    const float bob = vSpeed <= 0 ? 0 : goingUp ? step : -step;
+    float bob = 0;
+    // It turns at each limit, and moves on the next frame.
+    if (vSpeed > 0 && goingUp) {
+      Position().y < top ? void(bob = step) : void(goingUp = false);
+    } else if (vSpeed > 0) {
+      Position().y > bottom ? void(bob = -step) : void(goingUp = true);
+    }
     Object().Move({-step, bob + std::exchange(wobble, -wobble)});
   }
 

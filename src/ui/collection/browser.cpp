@@ -78,6 +78,7 @@ class Manager final : public Base {
     Vantor::Game().StopMusic();
     Engine::Prefs().SetInt(Prefs::VISITED_DISCO, 1);
     ChangeYear(year);
+    ChangeFormat(format);
   }
 
   void Turn() {

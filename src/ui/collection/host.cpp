@@ -1,4 +1,3 @@
-#include "core/game_manager.h"
 #include "engine/scene/component.h"
 #include "ui/components.h"
 
@@ -12,20 +11,14 @@ constexpr const char* SOLID_GOLD_LINES[] = {"Nice work capturing all the gold on
 constexpr const char* MISSED_GOLD_LINES[] = {"but left a few items on the table",
                                              "but missed a few gold items", "but left some key items behind"};
 
-// The format as the host names it, in the plural with an "s".
-const char* Spoken(Models::CultureItem::Formats format) {
-  switch (format) {
-    case Models::CultureItem::Formats::VHS:
-      return "VHS tape";
-    case Models::CultureItem::Formats::Cartridge:
-      return "cartridge";
-    default:
-      return "cassette";
-  }
-}
+// What he talks about while he rehearses: one level, and the favourites he would name.
+constexpr const char* SAMPLE_LEVEL = "Ocean Drive";
+constexpr const char* SAMPLE_FORMAT = "cassette";
+constexpr const char* SAMPLE_FAVOURITE = "Surf Static";
+constexpr const char* SAMPLE_YEAR = "1980";
+constexpr const char* SAMPLE_MISSING = "Boombox Sunrise";
 
-// The host's rehearsal: he composes a message about the run just finished, and says it only to the log.
-// Before any level has been finished he has nothing to talk about, and keeps quiet.
+// The host's rehearsal: he composes a message on a sample run, and says it only to the log.
 class TavoTheMan final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<TavoTheMan>& schema) {
@@ -39,36 +32,21 @@ class TavoTheMan final : public Engine::Component {
   }
 
   void Setup() {
-    if (Vantor::Game().levelForSummary == 0) return;
-    level = Models::Level::Load(Vantor::Game().levelForSummary);
     DetermineScenario();
     SetupData();
-    if (itemName.empty()) return;
     BuildMessages();
     UpdateMessages();
   }
 
   void DetermineScenario() {
-    solidGold = level.SolidGold();
-    firstTime = level.wins <= 1;
+    firstTime = true;
+    solidGold = true;
   }
 
-  // His favourite is the run's first gold item of the level; when gold was missed he names the first of it
-  // instead. A run with no such item leaves him nothing to name.
   void SetupData() {
-    levelName = level.name;
-    itemName.clear();
-    std::optional<Models::CultureItem> item;
-    if (solidGold) {
-      const auto& gold = Vantor::Game().goldItemsCollected;
-      const auto found = std::ranges::find(gold, level.number, &Models::CultureItem::level_number);
-      if (found != gold.end()) item = *found;
-    } else if (level.gold_remaining > 0) {
-      item = level.FirstMissingGold();
-    }
-    if (!item) return;
-    format = Spoken(item->Format());
-    itemName = item->funny_title;
+    levelName = SAMPLE_LEVEL;
+    format = SAMPLE_FORMAT;
+    itemName = SAMPLE_FAVOURITE;
   }
 
   void BuildMessages() {
@@ -80,7 +58,7 @@ class TavoTheMan final : public Engine::Component {
     }
     message1 += firstTime ? fmt::format("You made it through {}, {}.", levelName, Rnd(MISSED_GOLD_LINES))
                           : fmt::format("You finished {} again, {}.", levelName, Rnd(MISSED_GOLD_LINES));
-    message1 += fmt::format("You won't save {} without picking up {}...", level.year, itemName);
+    message1 += fmt::format("You won't save {} without picking up {}...", SAMPLE_YEAR, SAMPLE_MISSING);
   }
 
   void UpdateMessages() const { Engine::Log::Message("{}", message1); }
@@ -90,7 +68,6 @@ class TavoTheMan final : public Engine::Component {
 
   static const char* Rnd(std::span<const char* const> lines) { return Engine::VisualRandom().Pick(lines); }
 
-  Models::Level level;
   bool solidGold = true, firstTime = true;
   std::string levelName, format, itemName;
   std::string message1;
