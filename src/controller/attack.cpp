@@ -43,8 +43,8 @@ void KzAttack::FireBullet(KzCharacterController& launcher, ContextId id) {
   if (!m_infiniteAmmo) --m_ammo;
 
   const AttackContext& context = Context(id);
-  const Vec2 start = launcher.Object().ToWorld(context.m_bulletStartPosition) +
-                     launcher.GetVelocity() * Engine::Time().Delta();
+  const Vec2 start =
+      launcher.Object().ToWorld(context.m_bulletStartPosition) + launcher.GetVelocity() * Engine::STEP_TIME;
   Engine::SceneObject& object = Engine::Scenes().Instantiate(m_bullet, start);
   object.SetAngle(0);
   KzBullet& bullet = *object.Get<KzBullet>();

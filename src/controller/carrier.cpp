@@ -15,31 +15,40 @@ Vec2 KzCarrier::ComputeVelocityAt(Vec2 point) const {
   return m_surfaceVel + m_linearVel + m_angularVel * Vec2(-arm.y, arm.x);
 }
 
+void KzCarrier::OnStart() {
+  m_prevPos = Position();
+  m_prevRot = Object().Rotation();
+}
+
 void KzCarrier::UpdateVelocities() {
-  const Pose pose = CurrentPose();
-  m_linearVel = Vec2(pose.position - m_prev.position) / Engine::STEP_TIME;
+  m_linearVel = Vec2(Position() - m_prevPos) / Engine::STEP_TIME;
   m_angularVel = 0;
-  if (pose.rotation != m_prev.rotation) {
-    const Vec2 oldUp(m_prev.rotation * Engine::Vec3(0, 1, 0));
+  if (Object().Rotation() != m_prevRot) {
+    const Vec2 oldUp(m_prevRot * Engine::Vec3(0, 1, 0));
     const float turn = Engine::DeltaAngle(Engine::AngleOf(oldUp), Engine::AngleOf(Object().Up()));
     m_angularVel = Engine::Radians(turn) / Engine::STEP_TIME;
   }
-  m_prev = pose;
+  m_prevPos = Position();
+  m_prevRot = Object().Rotation();
 }
 
 void KzCarrier::OnPhysicsStep() {
-  if (m_heldBack) SetPose(*std::exchange(m_heldBack, std::nullopt));
+  if (!m_animationMode) return UpdateVelocities();
+  if (std::exchange(m_bNextUpdate, false)) {
+    if (m_nextRot != Object().Rotation()) Object().SetRotation(m_nextRot);
+    Object().SetPosition(m_nextPos);
+  }
   UpdateVelocities();
-  m_stepped = true;
+  m_bUpdate = true;
 }
 
 void KzCarrier::OnLateUpdate() {
-  if (!std::exchange(m_stepped, false) || !m_animationMode || CurrentPose() == m_prev) return;
-  m_heldBack = CurrentPose();
-  SetPose(m_prev);
-}
-
-void KzCarrier::SetPose(const Pose& pose) {
-  if (pose.rotation != Object().Rotation()) Object().SetRotation(pose.rotation);
-  Object().SetPosition(pose.position);
+  if (!m_animationMode || !std::exchange(m_bUpdate, false)) return;
+  // A platform that the frame left where it was needs nothing held back.
+  if (Position() == m_prevPos && Object().Rotation() == m_prevRot) return;
+  m_bNextUpdate = true;
+  m_nextPos = Position();
+  m_nextRot = Object().Rotation();
+  if (m_prevRot != m_nextRot) Object().SetRotation(m_prevRot);
+  Object().SetPosition(m_prevPos);
 }

@@ -15,23 +15,16 @@ class KzCarrier final : public Engine::Component {
   bool m_animationMode = true;
 
  private:
-  struct Pose {
-    Engine::Vec3 position;
-    Engine::Quat rotation;
-    bool operator==(const Pose&) const = default;
-  };
-
-  void OnStart() override { m_prev = CurrentPose(); }
+  void OnStart() override;
   void OnPhysicsStep() override;
   void OnLateUpdate() override;
-
-  Pose CurrentPose() const { return {Position(), Object().Rotation()}; }
-  void SetPose(const Pose& pose);
 
   Engine::Vec2 m_surfaceVel;  // Of a belt, which carries without going anywhere.
   Engine::Vec2 m_linearVel;
   float m_angularVel = 0;  // Radians a second.
-  Pose m_prev;
-  std::optional<Pose> m_heldBack;
-  bool m_stepped = false;
+  // The pose at the last velocity update, and the one held back from the frame for the next physics step.
+  Engine::Vec3 m_prevPos, m_nextPos;
+  Engine::Quat m_prevRot, m_nextRot;
+  bool m_bNextUpdate = false;  // A held-back pose waits.
+  bool m_bUpdate = false;      // A physics step ran since the last frame.
 };

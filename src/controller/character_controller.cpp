@@ -38,7 +38,7 @@ void KzCharacterController::OnLoad(const Engine::Node& where, Engine::Reader&) {
 }
 
 void KzCharacterController::OnWake() {
-  if (m_edgeGrab.m_enabled) KzEdgeGrabTrigger::CreateSensor(*this);
+  if (m_edgeGrab.m_enabled) m_edgeGrabSensor = KzEdgeGrabTrigger::CreateSensor(*this);
   if (m_motor->m_DrawRays || m_advanced.m_debugDraw)
     Engine::Scenes().Create("Debug Lines", Object()).Add<KzDebugLines>();
 }
@@ -84,19 +84,21 @@ void KzCharacterController::HandleInputFilter() {
 
 void KzCharacterController::ReplayDeferred() {
   m_bForceDefer = false;
-  const Deferred waiting = std::exchange(m_deferred, {});
-  if (waiting.jump) Jump(waiting.jump->min, waiting.jump->max, 0);
-  if (waiting.impulse) AddImpulse(*waiting.impulse);
-  if (waiting.velocity) SetVelocity(*waiting.velocity);
+  if (std::exchange(m_deferJump, false)) Jump(m_deferJumpMinHeight, m_deferJumpMaxHeight, 0);
+  if (std::exchange(m_deferImpulse, false)) AddImpulse(std::exchange(m_deferImpulsePower, {}));
+  if (std::exchange(m_deferVelocity, false)) SetVelocity(m_deferedVelocity);
 }
 
 void KzCharacterController::Jump(float minHeight, float maxHeight, float horizontalSpeed) {
   if (m_bForceDefer) {
-    m_deferred.jump = JumpHeights{minHeight, maxHeight};
+    m_deferJump = true;
+    m_deferJumpMinHeight = minHeight;
+    m_deferJumpMaxHeight = maxHeight;
     return;
   }
   m_lastJumpTime = Now();
-  m_jumpHeights = {minHeight, maxHeight};
+  m_jumpMinHeight = minHeight;
+  m_jumpMaxHeight = maxHeight;
   m_stopExtraJump = false;
   m_animAirTime = m_animations.m_minAirTime;
 
@@ -121,12 +123,14 @@ void KzCharacterController::Jump(float minHeight, float maxHeight, float horizon
 
 void KzCharacterController::AddImpulse(Vec2 impulse) {
   if (!m_bForceDefer) return SetVelocity(GetVelocity() + impulse);
-  m_deferred.impulse = m_deferred.impulse.value_or(Vec2()) + impulse;
+  m_deferImpulse = true;
+  m_deferImpulsePower += impulse;
 }
 
 void KzCharacterController::SetVelocity(Vec2 velocity) {
   if (m_bForceDefer) {
-    m_deferred.velocity = velocity;
+    m_deferVelocity = true;
+    m_deferedVelocity = velocity;
     return;
   }
   LeaveAnyState();
@@ -160,7 +164,9 @@ void KzCharacterController::ClearRuntimeValues() {
   StopBody();
   m_isControlled = false;
   m_bForceDefer = true;
-  m_deferred = {};
+  m_deferJump = m_deferImpulse = m_deferVelocity = false;
+  m_deferJumpMinHeight = m_deferJumpMaxHeight = 0;
+  m_deferImpulsePower = m_deferedVelocity = {};
   m_curAnimId = AnimId::empty;
 
   m_onGround = m_sliding = m_isInStand = m_needUncrouch = false;
@@ -171,8 +177,10 @@ void KzCharacterController::ClearRuntimeValues() {
   m_groundAlignLastPos = Position2D();
   m_groundAlignFrameCount = 0;
 
-  m_lastJumpTime = m_timePushedJumpAxis = std::nullopt;
-  m_jumpHeights = {};
+  m_lastJumpTime = std::nullopt;
+  m_hasPushedJumpAxis = false;
+  m_timePushedJumpAxis = 0;
+  m_jumpMinHeight = m_jumpMaxHeight = 0;
   m_stopExtraJump = m_needReleaseJumpAxis = false;
   m_airTime = 0;
   m_animAirTime = m_animations.m_minAirTime;
@@ -180,7 +188,8 @@ void KzCharacterController::ClearRuntimeValues() {
 
   m_bWallSlideStick = m_attackNoMove = false;
   m_wallSlideExitPushTime = 0;
-  m_curAttackId = m_curShiftId = std::nullopt;
+  m_curAttackId = std::nullopt;
+  m_curShift = nullptr;
   m_rangedContextId = KzAttack::ContextId::eStand;
 }
 
@@ -200,9 +209,12 @@ void KzCharacterController::RefreshInputs(bool set) {
 
   if (set) {
     const bool wasPushing = std::exchange(m_needReleaseJumpAxis, IsPushingJumpAxis());
-    if (m_needReleaseJumpAxis && !wasPushing) m_timePushedJumpAxis = Now();
-  } else if (m_timePushedJumpAxis && Now() - *m_timePushedJumpAxis >= KzInputButton::m_downPushDuration) {
-    m_timePushedJumpAxis.reset();
+    if (m_needReleaseJumpAxis && !wasPushing) {
+      m_hasPushedJumpAxis = true;
+      m_timePushedJumpAxis = Now();
+    }
+  } else if (m_hasPushedJumpAxis && Now() - m_timePushedJumpAxis >= KzInputButton::m_downPushDuration) {
+    m_hasPushedJumpAxis = false;
   }
 
   if (m_attacks.m_enabled) {
@@ -235,5 +247,5 @@ bool KzCharacterController::IsPushingJump() const {
 }
 
 bool KzCharacterController::HasPushedJump() const {
-  return m_jump.m_button.GetButtonDown() || (m_jump.m_jumpWithVerticalAxis && m_timePushedJumpAxis);
+  return m_jump.m_button.GetButtonDown() || (m_jump.m_jumpWithVerticalAxis && m_hasPushedJumpAxis);
 }

@@ -125,15 +125,6 @@ class KzCharacterController final : public Engine::Component, public KzControlle
     KzCharacterController& m_controller;
   };
 
-  struct JumpHeights {
-    float min = 0, max = 0;
-  };
-
-  struct Deferred {
-    std::optional<JumpHeights> jump;
-    std::optional<Vec2> impulse, velocity;
-  };
-
   // Where the character is trying to go in this step.
   struct Drive {
     float side;  // 1 or -1.
@@ -144,10 +135,6 @@ class KzCharacterController final : public Engine::Component, public KzControlle
 
   struct Frictions {
     float pushing, coasting;
-  };
-
-  struct BoxShape {
-    Vec2 size, offset;
   };
 
   // character_controller.cpp
@@ -227,6 +214,7 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   void StartAnim(AnimId id, std::string_view name);
 
   Listeners m_eventListeners;
+  Engine::Ref<Engine::SceneObject> m_edgeGrabSensor;
   Engine::Ref<Engine::SceneObject> m_physicAnim;  // An animated child that leads the body up a ledge.
 
   Engine::Ref<KzCharacterMotor> m_motor;
@@ -235,7 +223,11 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   Fsm m_fsm{*this};
   bool m_isControlled = false;
   bool m_bForceDefer = true;
-  Deferred m_deferred;
+  // What a call from outside the step leaves for the start of the next one.
+  bool m_deferJump = false;
+  float m_deferJumpMinHeight = 0, m_deferJumpMaxHeight = 0;
+  bool m_deferImpulse = false, m_deferVelocity = false;
+  Vec2 m_deferImpulsePower, m_deferedVelocity;
 
   // On the ground.
   bool m_onGround = false;
@@ -247,16 +239,18 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   bool m_isInStand = false;
   Vec2 m_groundAlignAxis{0, 1}, m_groundAlignLastPos;
   int m_groundAlignFrameCount = 0;
-  std::optional<BoxShape> m_standingBox;  // While the box is shrunk.
+  // The box's height and the height of its centre before the crouch shrank it.
+  float m_crouchBoxOriginalSize = 1, m_crouchBoxOriginalCenter = 0;
   bool m_needUncrouch = false;
 
   // In the air.
   std::optional<float> m_lastJumpTime;  // While a jump is under way.
-  JumpHeights m_jumpHeights;
+  float m_jumpMinHeight = 0, m_jumpMaxHeight = 0;
   bool m_stopExtraJump = false;
   float m_airTime = 0, m_animAirTime = 0;
   int m_airJumpCount = 0, m_glideCount = 0, m_airShiftCount = 0;
-  std::optional<float> m_timePushedJumpAxis;
+  bool m_hasPushedJumpAxis = false;
+  float m_timePushedJumpAxis = 0;
   bool m_needReleaseJumpAxis = false;
 
   // At a wall.
@@ -265,7 +259,9 @@ class KzCharacterController final : public Engine::Component, public KzControlle
   float m_wallSlideExitPushTime = 0;
 
   // Attacking and shifting.
-  std::optional<size_t> m_curAttackId, m_curShiftId;
+  std::optional<size_t> m_curAttackId;
+  const Shift* m_curShift = nullptr;  // One of the shift settings.
+  float m_shiftDuration = 0;
   KzAttack::ContextId m_rangedContextId = KzAttack::ContextId::eStand;
   State m_attackExitState = State::Standard;
   bool m_attackNoMove = false;

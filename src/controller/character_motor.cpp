@@ -87,7 +87,7 @@ void KzCharacterMotor::BuildRays() {
 }
 
 void KzCharacterMotor::ClearRuntimeValues() {
-  m_velocity = {};
+  m_velocity = m_carrierVel = {};
   m_touchGround = m_touchHead = m_touchFront = m_touchBack = false;
   m_groundNormal = m_groundNormalLs = {0, 1};
   m_distToGround = 0;
@@ -104,10 +104,9 @@ void KzCharacterMotor::Flip() {
 
 void KzCharacterMotor::Move() {
   Step step{DeltaTime(), BuildRayLayer()};
-  if (m_character && m_character->IsCarried()) {
-    step.carrierVel = m_character->GetCarrier()->ComputeVelocityAt(Position2D());
-  }
-  Vec2 moveOffset = (m_velocity + step.carrierVel.value_or(Vec2())) * step.dt;
+  step.carried = m_character && m_character->IsCarried();
+  if (step.carried) m_carrierVel = m_character->GetCarrier()->ComputeVelocityAt(Position2D());
+  Vec2 moveOffset = (m_velocity + (step.carried ? m_carrierVel : Vec2())) * step.dt;
 
   // A box that is squeezed from both sides is pushed out of the first only.
   MoveHorizontal(moveOffset, false, !MoveHorizontal(moveOffset, true, true, step), step);
@@ -144,7 +143,7 @@ bool KzCharacterMotor::Sweep(RayType type, Vec2& moveOffset, bool correct, Step&
   const float push = sunk && correct ? std::max(gap, -m_PosErrorMaxVel * step.dt) : 0;
   if (along > 0) {
     moveOffset += direction * (allowed - travel);
-    if (step.carrierVel) step.imposed += direction * glm::dot(*step.carrierVel, direction) * step.dt;
+    if (step.carried) step.imposed += direction * glm::dot(m_carrierVel, direction) * step.dt;
   }
   step.moved += direction * (allowed + push);
   step.imposed += direction * push;

@@ -97,7 +97,8 @@ class KzCharacterMotor final : public Engine::Component {
   void SetScale(Vec2 scale) { m_scale = scale; }
 
   Rays m_RaysGround, m_RaysUp, m_RaysFront, m_RaysBack;
-  Vec2 m_velocity;  // The character's own: without its carrier's, and without being pushed out of surfaces.
+  Vec2 m_velocity;    // The character's own: without its carrier's, and without being pushed out of surfaces.
+  Vec2 m_carrierVel;  // The carrier's velocity at the character in the last step that carried it.
   Engine::LayerMask m_rayLayer = Engine::LayerMask::All().Without(NO_RAYS_LAYER);
   bool m_DrawRays = false;
 
@@ -113,7 +114,7 @@ class KzCharacterMotor final : public Engine::Component {
   struct Step {
     float dt;
     Engine::LayerMask layers;
-    std::optional<Vec2> carrierVel;  // At the character, while a carrier carries it.
+    bool carried = false;  // By a carrier, at `m_carrierVel`.
     Vec2 moved;
     Vec2 imposed;  // The part of the motion that is not the character's own.
   };

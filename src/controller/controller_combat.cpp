@@ -65,23 +65,24 @@ void KzCharacterController::HandleShift() {
   if (!m_shift.m_enabled || IsNewStateRequested() ||
       (!m_onGround && m_airShiftCount >= m_shift.m_maxCountInAir))
     return;
-  for (size_t i = 0; i < m_shift.m_shifts.size(); ++i) {
-    const Shift& shift = m_shift.m_shifts[i];
+  for (const Shift& shift : m_shift.m_shifts) {
     if (!shift.m_button.GetButtonDown() || (shift.m_inAirOnly && m_onGround)) continue;
-    m_curShiftId = i;
+    m_curShift = &shift;
     return SetState(State::Shift);
   }
 }
 
 void KzCharacterController::StateShift(Event event) {
-  if (!m_curShiftId) return event == Event::eUpdate ? SetState(State::Standard) : void();
+  if (!m_curShift) return event == Event::eUpdate ? SetState(State::Standard) : void();
 
-  const Shift& shift = m_shift.m_shifts[*m_curShiftId];
+  const Shift& shift = *m_curShift;
   KzCharacterMotor& motor = *m_motor;
   if (event == Event::eEnter) {
     if (!m_onGround) ++m_airShiftCount;
     motor.m_velocity = {};
     m_shiftLaunched = false;
+    // The pause counts twice, so a shift with one goes farther than its length.
+    m_shiftDuration = shift.m_moveSpeed > 0 ? shift.m_pauseTime + shift.m_moveLength / shift.m_moveSpeed : 0;
     PlayAnim(shift.m_anim);
     Notify(&Listener::OnShiftStart);
   } else if (event == Event::eUpdate) {
@@ -89,14 +90,10 @@ void KzCharacterController::StateShift(Event event) {
     if (!m_shiftLaunched) return;
     const Vec2 direction = AimAhead(shift.m_moveAngle);
     motor.m_velocity = direction * shift.m_moveSpeed;
-
-    // The pause counts twice, so a shift with one goes farther than its length.
-    const float duration =
-        shift.m_moveSpeed > 0 ? shift.m_pauseTime + shift.m_moveLength / shift.m_moveSpeed : 0;
     const bool blocked =
         shift.m_stopOnHit && (CheckOppositeHit(motor.m_RaysBack) || CheckOppositeHit(motor.m_RaysFront) ||
                               CheckOppositeHit(motor.m_RaysGround) || CheckOppositeHit(motor.m_RaysUp));
-    if (blocked || StateTime() >= duration + shift.m_pauseTime) {
+    if (blocked || StateTime() >= m_shiftDuration + shift.m_pauseTime) {
       motor.m_velocity = direction * shift.m_exitSpeed;
       SetState(State::Standard);
     }

@@ -175,8 +175,8 @@ void KzCharacterController::HandleExtraJumpHeight() {
   if (!m_lastJumpTime || m_stopExtraJump) return;
   m_stopExtraJump = !IsPushingJump() || m_motor->TouchHead() || m_onGround;
   if (m_stopExtraJump) return;
-  const float speed = ComputeJumpVerticalSpeed(m_jumpHeights.min);
-  if (speed > 0 && Now() - *m_lastJumpTime < (m_jumpHeights.max - m_jumpHeights.min) / speed) {
+  const float speed = ComputeJumpVerticalSpeed(m_jumpMinHeight);
+  if (speed > 0 && Now() - *m_lastJumpTime < (m_jumpMaxHeight - m_jumpMinHeight) / speed) {
     m_motor->m_velocity.y += m_basic.m_gravity * DeltaTime();
   }
 }

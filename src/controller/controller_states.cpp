@@ -160,7 +160,8 @@ void KzCharacterController::Uncrouch() {
 // The box follows the state, not the request for it, which another may yet replace.
 void KzCharacterController::ShrinkBox() {
   Engine::BoxCollider& box = m_motor->GetBoxCollider();
-  m_standingBox = BoxShape{box.Size(), box.Offset()};
+  m_crouchBoxOriginalSize = box.Size().y;
+  m_crouchBoxOriginalCenter = box.Offset().y;
   const Vec2 scale(1, m_basic.m_crouchSizePercent);
   const Vec2 bottom(0, box.Offset().y - box.Size().y / 2);
   box.SetSize(box.Size() * scale);
@@ -171,19 +172,20 @@ void KzCharacterController::ShrinkBox() {
 
 void KzCharacterController::RestoreBox() {
   Engine::BoxCollider& box = m_motor->GetBoxCollider();
-  box.SetSize(m_standingBox->size);
-  box.SetOffset(m_standingBox->offset);
-  m_standingBox.reset();
+  box.SetSize({box.Size().x, m_crouchBoxOriginalSize});
+  box.SetOffset({box.Offset().x, m_crouchBoxOriginalCenter});
   m_motor->SetScale({1, 1});
   m_motor->SetScaleOffset({});
 }
 
 Engine::Rect KzCharacterController::Headroom() const {
   const Engine::BoxCollider& box = m_motor->GetBoxCollider();
-  const BoxShape standing = m_standingBox.value_or(BoxShape{box.Size(), box.Offset()});
+  const bool shrunk = GetState() == State::Crouch;
+  const float top =
+      shrunk ? m_crouchBoxOriginalCenter + m_crouchBoxOriginalSize / 2 : box.Offset().y + box.Size().y / 2;
   const Vec2 half = box.Size() * (HEADROOM_BOX_SHARE / 2);
   const Vec2 from = Object().ToWorld(box.Offset() + Vec2(-half.x, half.y));
-  const Vec2 to = Object().ToWorld(standing.offset + Vec2(half.x, standing.size.y / 2));
+  const Vec2 to = Object().ToWorld(Vec2(box.Offset().x + half.x, top));
   return {glm::min(from, to), glm::max(from, to)};
 }
 

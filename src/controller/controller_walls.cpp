@@ -62,7 +62,7 @@ void KzCharacterController::StateWallJump(Event event) {
     PlayAnim(m_animations.m_wallJump);
     m_airJumpCount = m_glideCount = m_airShiftCount = 0;
     m_lastJumpTime = Now();
-    m_jumpHeights = {};
+    m_jumpMinHeight = m_jumpMaxHeight = 0;
     m_stopExtraJump = true;
     m_animAirTime = m_animations.m_minAirTime;
     m_wallJumpAutoRotate = std::exchange(m_basic.m_autoRotate, false);

@@ -180,11 +180,12 @@ void KzEdgeGrab::ReleaseControl(ExitType exit) {
   m_controlled = nullptr;
 }
 
-void KzEdgeGrabTrigger::CreateSensor(KzCharacterController& character) {
+Engine::SceneObject& KzEdgeGrabTrigger::CreateSensor(KzCharacterController& character) {
   Engine::SceneObject& sensor = Engine::Scenes().Create("EdgeGrabSensor", character.Object());
   sensor.SetLayer(character.m_edgeGrab.m_layer.LayerIndex());
   sensor.Add<KzEdgeGrabTrigger>().SetCharacter(character);
   AddTriggerCircle(sensor, {}, character.m_edgeGrab.m_sensorRadius);
+  return sensor;
 }
 
 void KzEdgeGrabTrigger::SetCharacter(KzCharacterController& character) { m_character = character; }

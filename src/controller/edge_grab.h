@@ -86,7 +86,7 @@ class KzEdgeGrab final : public Engine::Component {
 // The sensor through which a character finds ledges.
 class KzEdgeGrabTrigger final : public Engine::Component {
  public:
-  static void CreateSensor(KzCharacterController& character);
+  static Engine::SceneObject& CreateSensor(KzCharacterController& character);
 
   void SetCharacter(KzCharacterController& character);
 

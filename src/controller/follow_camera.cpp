@@ -23,16 +23,21 @@ void KzParallaxScrolling::Describe(Engine::Schema<KzParallaxScrolling>& schema) 
       .Field("m_Target", &KzParallaxScrolling::m_Target);
 }
 
-void KzParallaxScrolling::Init(const KzCamera& camera) {
-  m_startPos = m_Target ? m_Target->Position2D() : Vec2();
-  m_cameraStartPos = camera.Position2D();
+void KzParallaxScrolling::Init(KzCamera& camera) {
+  m_Camera = camera;
+  const Vec2 start = m_Target ? m_Target->Position2D() : Vec2();
+  m_StartPosX = start.x;
+  m_initOffsetX = camera.Position().x - m_StartPosX;
+  m_StartPosY = start.y;
+  m_initOffsetY = camera.Position().y - m_StartPosY;
 }
 
-void KzParallaxScrolling::Update(const KzCamera& camera) const {
-  if (!m_Target) return;
-  const Vec2 share(Engine::Clamp01(m_Ratio), Engine::Clamp01(m_RatioVertical));
-  const Vec2 position = m_startPos + (camera.Position2D() - m_cameraStartPos) * share;
-  m_Target->SetPosition(Engine::Vec3(position, m_Target->Position().z));
+void KzParallaxScrolling::Update() const {
+  if (!m_Camera || !m_Target) return;
+  const Vec2 camera = m_Camera->Position2D();
+  const float x = std::lerp(m_StartPosX, camera.x - m_initOffsetX, Engine::Clamp01(m_Ratio));
+  const float y = std::lerp(m_StartPosY, camera.y - m_initOffsetY, Engine::Clamp01(m_RatioVertical));
+  m_Target->SetPosition(Engine::Vec3(x, y, m_Target->Position().z));
 }
 
 void KzCamera::Describe(Engine::Schema<KzCamera>& schema) {
@@ -108,7 +113,7 @@ Vec2 KzCamera::Clamp(Vec2 position) {
 void KzCamera::SetCameraPosition(float x, float y) {
   const Vec2 bounded = Within({x, y}, m_minPos, m_maxPos);
   Object().SetPosition(Engine::Vec3(bounded.x, freeY ? bounded.y : Position().y, Position().z));
-  for (const KzParallaxScrolling& layer : m_parallaxScrollings) layer.Update(*this);
+  for (const KzParallaxScrolling& layer : m_parallaxScrollings) layer.Update();
 }
 
 void KzCamera::CutTo(Engine::Vec3 position, float lead) {

@@ -19,12 +19,13 @@ struct KzCameraHooks {
 struct KzParallaxScrolling {
   static void Describe(Engine::Schema<KzParallaxScrolling>& schema);
 
-  void Init(const KzCamera& camera);
-  void Update(const KzCamera& camera) const;
+  void Init(KzCamera& camera);
+  void Update() const;
 
   float m_Ratio = 1, m_RatioVertical = 0;
   Engine::Ref<Engine::SceneObject> m_Target;
-  Engine::Vec2 m_startPos, m_cameraStartPos;
+  float m_StartPosX = 0, m_initOffsetX = 0, m_StartPosY = 0, m_initOffsetY = 0;
+  Engine::Ref<KzCamera> m_Camera;
 };
 
 // The side-scrolling camera: follows the player beyond a dead zone, looks ahead of him, and keeps within

@@ -11,13 +11,18 @@ void KzJumper::Describe(Engine::Schema<KzJumper>& schema) {
       .Field("m_animation", &KzJumper::m_animation);
 }
 
-bool KzJumper::IsBusy() const {
-  return m_playing && m_anim && m_anim->InState(m_animation) && m_anim->NormalisedTime() < 1;
+// While its last throw plays, or whatever its animator went on to play after it, a pad throws nothing.
+bool KzJumper::IsBusy() {
+  if (!m_playing) return false;
+  if (m_anim && m_anim->NormalisedTime() < 1) return true;
+  m_playing = false;
+  return false;
 }
 
 void KzJumper::OnTriggerEnter(Engine::Collider& other) {
+  if (!Enabled() || IsBusy()) return;
   const auto character = other.Get<KzCharacterController>();
-  if (!Enabled() || IsBusy() || !character) return;
+  if (!character) return;
   m_playing = true;
   if (m_anim) m_anim->Play(m_animation, 0.0f);
 

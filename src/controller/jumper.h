@@ -15,7 +15,7 @@ class KzJumper final : public Engine::Component {
   void OnWake() override { m_anim = Get<Engine::Animator>(); }
   void OnTriggerEnter(Engine::Collider& other) override;
 
-  bool IsBusy() const;
+  bool IsBusy();
 
   EImpulseMode m_mode = EImpulseMode::Impulse;
   float m_impulsePower = 20;

@@ -34,24 +34,27 @@ void KzLadder::Ready() {
   const Vec2 halfHeight(0, box.Size().y / 2);
   m_axisStart = Object().ToWorld(box.Offset() - halfHeight);
   m_axisEnd = Object().ToWorld(box.Offset() + halfHeight);
-  m_box = WorldBox(box);
+  m_axisLength = glm::distance(m_axisStart, m_axisEnd);
+  m_axisDir = (m_axisEnd - m_axisStart) / m_axisLength;
+  const Engine::Rect world = WorldBox(box);
+  m_boxMin = world.min;
+  m_boxMax = world.max;
 }
 
 const KzClimbSettings& KzLadder::PlayerSettings() const { return m_player->m_ladder; }
 
 bool KzLadder::CanCatch(const Engine::Rect& hero) const {
-  return m_box && m_box->Overlaps(hero) && m_box->min.y <= hero.min.y && hero.max.y <= m_box->max.y;
+  return m_boxMin.x <= hero.max.x && hero.min.x <= m_boxMax.x && m_boxMin.y <= hero.min.y &&
+         hero.max.y <= m_boxMax.y;
 }
 
 void KzLadder::OnCaught() {
   m_timeOnLadder = m_minTimeOnLadder;
 
-  const Vec2 axis = Engine::Normalized(m_axisEnd - m_axisStart);
   const Vec2 position = m_player->Position2D();
-  const float along =
-      std::clamp(glm::dot(position - m_axisStart, axis), 0.0f, glm::distance(m_axisStart, m_axisEnd));
+  const float along = std::clamp(glm::dot(position - m_axisStart, m_axisDir), 0.0f, m_axisLength);
   KzCharacterMotor& motor = m_player->GetMotor();
-  motor.m_velocity = (m_axisStart + axis * along - position) / DeltaTime();
+  motor.m_velocity = (m_axisStart + m_axisDir * along - position) / DeltaTime();
   motor.Move();
   m_player->Notify(&KzCharacterEventListener::OnLadderCatch, *this);
 }
@@ -68,8 +71,8 @@ void KzLadder::UpdateLadder() {
 void KzLadder::HandleExit() {
   const Engine::Rect hero = ComputeHeroBox();
   float& rise = m_player->GetMotor().m_velocity.y;
-  rise = std::min(rise, (m_box->max.y - hero.max.y) / DeltaTime());
-  const float lowest = (m_box->min.y - hero.min.y) / DeltaTime();
+  rise = std::min(rise, (m_boxMax.y - hero.max.y) / DeltaTime());
+  const float lowest = (m_boxMin.y - hero.min.y) / DeltaTime();
   if (rise < lowest && rise < 0 && m_canExitDown) return ReleaseControl(false);
   rise = std::max(rise, lowest);
 

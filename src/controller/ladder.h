@@ -30,7 +30,10 @@ class KzLadder final : public KzClimbable {
   bool delayedStart = false;  // Otherwise something must call Ready().
   float m_minTimeOnLadder = 0.3f;
 
-  std::optional<Engine::Rect> m_box;
-  Engine::Vec2 m_axisStart, m_axisEnd;
+  // Empty until Ready().
+  Engine::Vec2 m_boxMin, m_boxMax;
+  // The centre line, from the bottom up.
+  Engine::Vec2 m_axisStart, m_axisEnd, m_axisDir;
+  float m_axisLength = 0;
   float m_timeOnLadder = 0;
 };

@@ -10,19 +10,25 @@ class Platform : public Engine::Component {
   static void Describe(Engine::Schema<Platform>& schema) { schema.Field("velocity", &Platform::velocity); }
 
   // Whether it takes over that part of a passenger's motion.
-  virtual bool OverrideX() const { return false; }
-  virtual bool OverrideY() const { return false; }
-  virtual bool OverrideAnimation() const { return false; }
+  virtual bool overrideX() const { return false; }
+  virtual bool overrideY() const { return false; }
+  virtual bool overrideAnimation() const { return false; }
   virtual void DoStart() {}
-  virtual void Move() { Object().SetPosition(Position() + Object().Rotation() * velocity); }
+  virtual void Move() {
+    myTransform->SetPosition(myTransform->Position() + myTransform->Rotation() * velocity);
+  }
   virtual void DoUpdate() {}
   // What a character that stands on it should become a child of.
   virtual Engine::Ref<Engine::SceneObject> ParentOnStand(KzCharacterController&) { return nullptr; }
 
   Engine::Vec3 velocity;  // Units a frame, along the object's own axes.
+  Engine::Ref<Engine::SceneObject> myTransform;
 
  private:
-  void OnStart() override { DoStart(); }
+  void OnStart() override {
+    myTransform = Object();
+    DoStart();
+  }
   void OnUpdate() override {
     Move();
     DoUpdate();

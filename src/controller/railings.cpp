@@ -31,14 +31,19 @@ void KzRailings::OnStart() {
 
 void KzRailings::Ready() {
   m_boxes.clear();
-  for (const auto& box : Object().GetAll<Engine::BoxCollider>()) m_boxes.push_back(WorldBox(*box));
+  for (const auto& box : Object().GetAll<Engine::BoxCollider>()) {
+    const Engine::Rect world = WorldBox(*box);
+    m_boxes.push_back({world.min, world.max});
+  }
 }
 
 const KzClimbSettings& KzRailings::PlayerSettings() const { return m_player->m_railings; }
 
 bool KzRailings::CanCatch(const Engine::Rect& hero) const {
-  return std::ranges::any_of(
-      m_boxes, [&](const Box& box) { return box.Contains(hero.min) && box.Contains(hero.max); });
+  return std::ranges::any_of(m_boxes, [&](const Box& box) {
+    const Engine::Rect area{box.m_min, box.m_max};
+    return area.Contains(hero.min) && area.Contains(hero.max);
+  });
 }
 
 void KzRailings::OnCaught() {
@@ -89,7 +94,8 @@ std::optional<float> KzRailings::ComputeMaxMove(Vec2 side) const {
   const Vec2 across(side.y, side.x);
   std::optional<float> most;
   for (const Box& box : m_boxes) {
-    const auto room = [&](Vec2 toward) { return Extent(box, toward) - Extent(hero, toward); };
+    const Engine::Rect area{box.m_min, box.m_max};
+    const auto room = [&](Vec2 toward) { return Extent(area, toward) - Extent(hero, toward); };
     if (std::min({room(across), room(-across), room(-side)}) < -m_maxMoveTolerance) continue;
     const float speed = room(side) / DeltaTime();
     most = std::max(most.value_or(speed), speed);

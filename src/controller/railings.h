@@ -8,7 +8,10 @@
 // Catches a character that is wholly inside one of its boxes, and lets it climb about them in any direction.
 class KzRailings final : public KzClimbable {
  public:
-  using Box = Engine::Rect;
+  // One box of the grid, in world space.
+  struct Box {
+    Engine::Vec2 m_min, m_max;
+  };
 
   static void Describe(Engine::Schema<KzRailings>& schema);
 

@@ -12,13 +12,24 @@ class KzScriptedButton final : public KzInputButtonPlugin {
   bool pushed = false;
 
  private:
+  void OnWake() override {
+    pushed = m_down = m_up = false;
+    m_pushFrameCount = 0;
+  }
   void OnUpdate() override {
-    m_down = pushed && !m_wasPushed;
-    m_up = !pushed && m_wasPushed;
-    m_wasPushed = std::exchange(pushed, false);
+    m_down = m_up = false;
+    if (pushed) {
+      m_down = m_pushFrameCount == 0;
+      ++m_pushFrameCount;
+      pushed = false;
+    } else if (m_pushFrameCount > 0) {
+      m_pushFrameCount = 0;
+      m_up = true;
+    }
   }
 
-  bool m_wasPushed = false, m_down = false, m_up = false;
+  unsigned m_pushFrameCount = 0;  // Frames in a row in which it was pushed.
+  bool m_down = false, m_up = false;
 };
 
 // A stick that code moves, by setting its axes in every frame.
@@ -30,5 +41,6 @@ class KzScriptedJoystick final : public KzInputJoystickPlugin {
   float axisX = 0, axisY = 0;
 
  private:
+  void OnWake() override { axisX = axisY = 0; }
   void OnUpdate() override { axisX = axisY = 0; }
 };

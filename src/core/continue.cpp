@@ -84,7 +84,7 @@ void Countdown::OnUpdate() {
     Show(nextClick--);
   }
   if (timer <= 0) continuePanel->No();
-  timer -= Engine::STEP_TIME;
+  timer -= DeltaTime() * factor;
 }
 
 void Countdown::Show(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time_keeper.h"
 #include "engine/scene/component.h"
 
 namespace Vantor {
@@ -41,6 +42,9 @@ class Countdown final : public Engine::Component {
 
   Engine::Ref<Continue> continuePanel;
   float timer = 10;
+  // Undoes the almost-freeze that holds the game behind the panel, so the count runs in real seconds. A
+  // pause stops it, and normal time would run it out at once.
+  float factor = 1 / TimeKeeper::freezeFactor;
   float nextClick = 0;
 };
 

@@ -21,24 +21,6 @@ struct TheManager {
   Engine::Ref<GameManager> instance;
 };
 
-// The scenes in which the manager does no level work. The list is the game's whole plan of such scenes:
-// "1981_8_post", "1982_to_1983", "1984_to_end", "Leaderboard" and "story_4" are not built (the records are a
-// tab of the profile), so they never match, and a scene added under one of those names is covered at once.
-constexpr std::array<std::string_view, 14> NON_PLAYABLE_SCENES{Scenes::END_OF_WORLD,
-                                                               "1981_8_post",
-                                                               "1983_to_1984",
-                                                               "1982_to_1983",
-                                                               "1984_to_end",
-                                                               Scenes::INVENTORY,
-                                                               "Leaderboard",
-                                                               Scenes::PROFILE,
-                                                               "story_1",
-                                                               "story_2",
-                                                               "story_3",
-                                                               "story_4",
-                                                               "story_5",
-                                                               "story_6"};
-
 constexpr float QUITTING_TIME_SCALE = 3;
 
 constexpr const char* CAPTURE_FOLDER = "CaptureOutput";
@@ -122,7 +104,8 @@ void GameManager::OnWake() {
   clock = Get<Clock>();
   Engine::Use<KzCameraHooks>() = {.onWake = RegisterCamera, .findPlayer = [] { return Game().player; }};
   Models::Host::Bind(*this);
-  Restart();
+  SetDB();
+  ReloadPlayer();
   if (Engine::Prefs().StartedAfresh())
     Models::Player::RegainAbilities(currentPlayer.top_completed_level_number);
   Engine::Scenes().Subscribe(Engine::Phase::SceneLoaded, [self = instance] {
@@ -153,9 +136,18 @@ void GameManager::CaptureFrame() {
   Engine::Use<Engine::Screenshots>().Save(fmt::format("{}/shot_{:04}.png", CAPTURE_FOLDER, captureNumber++));
 }
 
+void GameManager::OnStart() {
+  if (IsNonPlayable() || restarting) return;
+  // A year opens with the level after the last one of the year before, its arcade game.
+  for (size_t year = 0; year < Models::YEARS.size(); ++year)
+    worldLevelNumbers[std::string(Models::YEARS[year])] = year == 0 ? 1 : Models::END_LEVELS[year - 1] + 1;
+}
+
 void GameManager::Restart() {
+  restarting = true;
   SetDB();
   ReloadPlayer();
+  OnStart();
 }
 
 void GameManager::ReloadPlayer() {
@@ -173,15 +165,14 @@ bool GameManager::IsNextScreen(Models::NextScreen screen) {
 }
 
 bool GameManager::IsNonPlayable() {
-  return std::ranges::count(NON_PLAYABLE_SCENES, Engine::Scenes().SceneName()) > 0;
+  return std::ranges::count(nonPlayableWorlds, Engine::Scenes().SceneName()) > 0;
 }
 
 bool GameManager::IsMainMenu() { return Engine::Scenes().SceneName() == Scenes::MAIN_MENU; }
 
 int GameManager::FirstLevelForCurrentWorld() const {
-  const auto year = std::ranges::find(Models::YEARS, currentWorld);
-  if (year == Models::YEARS.end()) return 0;  // The settings pages, or no page yet.
-  return year == Models::YEARS.begin() ? 1 : Models::END_LEVELS[year - Models::YEARS.begin() - 1] + 1;
+  const auto first = worldLevelNumbers.find(currentWorld);
+  return first == worldLevelNumbers.end() ? 0 : first->second;  // 0 for the settings pages.
 }
 
 int GameManager::PlayerPosition() const { return player ? static_cast<int>(player->Position().x) : 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -91,8 +92,8 @@ class GameManager final : public Engine::Component, public Models::Host {
   Engine::Ref<Engine::SceneObject> JumpButton();
   Engine::Ref<Engine::SceneObject> SlideButton(bool force);
   void ShowPercentages();
-  // The menu's summary of a level; absent in any other scene.
-  static Engine::Ref<Builder::LevelEndSummary> LES();
+  // The menu's summary of a level; absent once the menu is unloaded.
+  Engine::Ref<Builder::LevelEndSummary> LES();
   void HidePlayer();
   void ColorizePlayer(const std::string& color);
   void TutorialOn() { tutorial = true; }
@@ -165,6 +166,25 @@ class GameManager final : public Engine::Component, public Models::Host {
   void UpdateGameCenter();
   void ReportLeaderboards();
 
+  // The scenes in which the manager does no level work. The list is the game's whole plan of such scenes:
+  // "1981_8_post", "1982_to_1983", "1984_to_end", "Leaderboard" and "story_4" are not built (the records are
+  // a tab of the profile), so they never match, and a scene added under one of those names is covered at
+  // once.
+  static constexpr std::array<std::string_view, 14> nonPlayableWorlds{Scenes::END_OF_WORLD,
+                                                                      "1981_8_post",
+                                                                      "1983_to_1984",
+                                                                      "1982_to_1983",
+                                                                      "1984_to_end",
+                                                                      Scenes::INVENTORY,
+                                                                      "Leaderboard",
+                                                                      Scenes::PROFILE,
+                                                                      "story_1",
+                                                                      "story_2",
+                                                                      "story_3",
+                                                                      "story_4",
+                                                                      "story_5",
+                                                                      "story_6"};
+
   Models::Level currentLevel;
   Models::Player currentPlayer;
   // The year being played or shown, which also names the playlist.
@@ -220,9 +240,12 @@ class GameManager final : public Engine::Component, public Models::Host {
   // Each year's shelves, by year.
   std::map<std::string, Engine::Ref<Engine::SceneObject>> cartridges, cassettes, vhsTapes;
   std::map<std::string, Engine::Ref<RevealCultureItems>> revealCI;
+  Engine::Ref<Engine::SceneObject> inventorySummary;
+  Engine::Ref<Builder::LevelEndSummary> levelEndSummary;
 
  private:
   void OnWake() override;
+  void OnStart() override;
   void OnUpdate() override;
   void OnSceneLoaded();
 
@@ -252,6 +275,10 @@ class GameManager final : public Engine::Component, public Models::Host {
   std::map<std::string, int> soundCount;
   bool currentPanelIsDecisive = false;
   bool firstTime = true;
+  // From the first scene that starts afresh on, the one-time work is done.
+  bool restarting = false;
+  // Each year's first level, for FirstLevelForCurrentWorld.
+  std::map<std::string, int> worldLevelNumbers;
   bool levelEnded = false;
   int captureNumber = 0;
 };

@@ -61,6 +61,8 @@ void LevelCompleter::Begin() {
 }
 
 void LevelCompleter::UpdateTotals(const Models::Level& level, bool saved) {
+  currentLevel = level;
+  itemCount = level.itemCount;
   Write(levelName, level.name);
   Write(levelNameToo, level.name);
   UpdateTotalsNow();
@@ -76,8 +78,8 @@ void LevelCompleter::UpdateTotals(const Models::Level& level, bool saved) {
 }
 
 void LevelCompleter::UpdateTotalsNow() {
-  Write(score, std::to_string(Game().currentLevel.score));
-  Write(items, std::to_string(Game().itemsCollected.size()));
+  Write(score, std::to_string(currentLevel.score));
+  Write(items, std::to_string(itemCount));
 }
 
 bool LevelCompleter::IsBestTime(const Models::Level& level) const {

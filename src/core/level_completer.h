@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "models/level.h"
 
 namespace Engine {
 class Text;
-}
-
-namespace Models {
-struct Level;
 }
 
 namespace Vantor {
@@ -49,6 +46,9 @@ class LevelCompleter final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> revealThis, achievements, fastestTime, highestScore;
   std::vector<Engine::Ref<Engine::SceneObject>> objectsToHide;
   Engine::Ref<Engine::Text> levelName, levelNameToo, score, items, gold;
+  // The level completed, and the items its run took.
+  Models::Level currentLevel;
+  int itemCount = 0;
 };
 
 }  // namespace Vantor

@@ -117,8 +117,11 @@ void GameManager::ColorizePlayer(const std::string& color) {
 }
 
 Engine::Ref<Builder::LevelEndSummary> GameManager::LES() {
-  const auto summary = Engine::Scenes().FindEvenInactive(Elements::INVENTORY_SUMMARY);
-  return summary ? summary->Get<Builder::LevelEndSummary>() : nullptr;
+  if (const auto found = Engine::Scenes().FindEvenInactive(Elements::INVENTORY_SUMMARY)) {
+    inventorySummary = found;
+    levelEndSummary = found->Get<Builder::LevelEndSummary>();
+  }
+  return levelEndSummary;
 }
 
 void GameManager::HidePlayer() {

@@ -4,22 +4,17 @@
 #include "core/game_manager.h"
 
 namespace Vantor {
-namespace {
-
-constexpr int POINTS_PER_BONUS = 6;
-
-}  // namespace
 
 Score& Score::Instance() { return *Game().Get<Score>(); }
 
 void Score::Add(int points) {
   score += points;
   subScore += points;
-  if (subScore < POINTS_PER_BONUS) return;
+  if (subScore < timeDivisions) return;
 
   Clock& clock = *Game().clock;
-  clock.AddTime(subScore / POINTS_PER_BONUS * multiplier);
-  subScore %= POINTS_PER_BONUS;
+  clock.AddTime(subScore / timeDivisions * multiplier);
+  subScore %= timeDivisions;
   if (clock.CountingDown()) clock.ResetCountdown();
 }
 

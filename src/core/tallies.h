@@ -18,6 +18,8 @@ class Score final : public Engine::Component {
   void Add(int points);
 
   int score = 0;
+  // So many points buy a bonus.
+  static constexpr int timeDivisions = 6;
 
  private:
   int multiplier = 3;  // Seconds for each bonus.

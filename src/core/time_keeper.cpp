@@ -6,14 +6,6 @@
 #include "engine/audio/audio.h"
 
 namespace Vantor {
-namespace {
-
-void SetFactors(float timeScale, float clockFactor) {
-  Engine::Time().SetScale(timeScale);
-  Game().clock->factor = clockFactor;
-}
-
-}  // namespace
 
 void TimeKeeper::Describe(Engine::Schema<TimeKeeper>& schema) {
   schema.Operation("Normal", &TimeKeeper::Normal)
@@ -28,7 +20,18 @@ void TimeKeeper::Describe(Engine::Schema<TimeKeeper>& schema) {
 
 TimeKeeper& TimeKeeper::Instance() { return *Game().Get<TimeKeeper>(); }
 
-void TimeKeeper::Normal() { SetMode(Timescales::Normal, 1, 1); }
+void TimeKeeper::OnWake() { c = Get<Clock>(); }
+
+void TimeKeeper::SetFactors(float timeScale, float clockFactor) {
+  Engine::Time().SetScale(timeScale);
+  c->factor = clockFactor;
+}
+
+// It may come before the keeper has woken, as a scene loads.
+void TimeKeeper::Normal() {
+  if (!c) c = Get<Clock>();
+  SetMode(Timescales::Normal, 1, 1);
+}
 
 void TimeKeeper::Slow() { SetMode(Timescales::Slow, 0.5f, 2); }
 
@@ -42,7 +45,7 @@ void TimeKeeper::SetMode(Timescales mode, float scale, float cameraSpeed) {
 
 void TimeKeeper::Reverse() {
   timescale = Timescales::Reverse;
-  Game().clock->factor = -1;
+  c->factor = -1;
   Game().CurrentPlaylist().SetPitch(-1);
 }
 
@@ -53,7 +56,7 @@ void TimeKeeper::Pause() {
 
 void TimeKeeper::Freeze() { SetFactors(0, 0); }
 
-void TimeKeeper::AlmostFreeze() { SetFactors(FREEZE_FACTOR, FREEZE_FACTOR); }
+void TimeKeeper::AlmostFreeze() { SetFactors(freezeFactor, freezeFactor); }
 
 void TimeKeeper::Resume(bool restartMusic) {
   if (restartMusic) {
@@ -74,8 +77,8 @@ void TimeKeeper::Resume(bool restartMusic) {
 }
 
 bool TimeKeeper::Frozen() const {
-  const float factor = Game().clock->factor;
-  return factor == 0 || factor == FREEZE_FACTOR;
+  const float factor = c->factor;
+  return factor == 0 || factor == freezeFactor;
 }
 
 }  // namespace Vantor

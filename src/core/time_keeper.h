@@ -4,13 +4,15 @@
 
 namespace Vantor {
 
+class Clock;
+
 // The one owner of the time scale, which keeps game time, the level clock, the camera and the music in step.
 class TimeKeeper final : public Engine::Component {
  public:
   enum class Timescales { Normal, Slow, Fast, Reverse };
 
   // The time scale of an almost frozen game.
-  static constexpr float FREEZE_FACTOR = 0.00001f;
+  static constexpr float freezeFactor = 0.00001f;
 
   static void Describe(Engine::Schema<TimeKeeper>& schema);
   static TimeKeeper& Instance();
@@ -30,9 +32,13 @@ class TimeKeeper final : public Engine::Component {
   bool Frozen() const;
 
  private:
+  void OnWake() override;
   void SetMode(Timescales mode, float scale, float cameraSpeed);
+  void SetFactors(float timeScale, float clockFactor);
 
   Timescales timescale = Timescales::Normal;
+  // The level clock beside it.
+  Engine::Ref<Clock> c;
 };
 
 }  // namespace Vantor

@@ -156,6 +156,7 @@ struct Level : Base {
   // The run, which lasts as long as this record.
   int score = 0;
   int kills = 0;
+  // The items the run took, for the level-complete panel; the save sets it.
   int itemCount = 0;
   int tokenCount = 0;
   bool alreadyGold = false;

@@ -231,7 +231,7 @@ void Player::Show() {
   if (!std::exchange(renderersHidden, false)) return;
   for (const Limb& limb : renderers) limb.renderer->SetEnabled(limb.wasEnabled);
   // A tint that the level gave him stays, but a flash must not become his normal colour.
-  if (!renderers.empty() && renderers.front().renderer->color != FLASH_COLOR) {
+  if (!renderers.empty() && renderers.front().renderer->color != flashColor) {
     normalColor = renderers.front().renderer->color;
   }
 }

@@ -51,7 +51,6 @@ class Player final : public SimplePlayer {
   // Every jump and every landing goes back to this, whatever a speed mode or a bounce made of it.
   static constexpr float GRAVITY = 3400;
   static constexpr int FULL_LIVES = 3;
-  static constexpr Engine::Color FLASH_COLOR{1, 0.6f, 1, 1};
 
   static void Describe(Engine::Schema<Player>& schema);
 
@@ -299,7 +298,8 @@ class Player final : public SimplePlayer {
   std::vector<Look> sprites;
   std::vector<Limb> renderers;
   bool renderersHidden = false;
-  Engine::Color normalColor;
+  Engine::Color normalColor{1, 1, 1, 1}, flashColor{1, 0.6f, 1, 1};
+  Engine::Ref<KzCamera> kzCamera;  // Found at the first power-up.
 
   float _slideDelay = 0;
   float flingTimer = -1;

@@ -110,7 +110,7 @@ Engine::Routine Player::Grace(float seconds) {
 
 void Player::Flash() {
   Engine::Screens().Show(Elements::POWER_UP);
-  if (!IsDiveBombing()) Tint(FLASH_COLOR);
+  if (!IsDiveBombing()) Tint(flashColor);
 }
 
 void Player::Unflash() {

@@ -45,7 +45,7 @@ void NoteFirstUse(bool usedBefore, const char* key) {
 }  // namespace
 
 bool Player::Controlled() const {
-  return !disableInput && !dieing && Engine::Time().Scale() > TimeKeeper::FREEZE_FACTOR;
+  return !disableInput && !dieing && Engine::Time().Scale() > TimeKeeper::freezeFactor;
 }
 
 void Player::Jump() {
@@ -66,10 +66,12 @@ void Player::ReadKeys() {
 }
 
 void Player::SteerHover() {
-  const float keys = Pressed(Key::Down) ? -HOVER_KEY_STEP : Pressed(Key::Up) ? HOVER_KEY_STEP : 0;
-  const float rise = Engine::Input().acceleration.y * HOVER_TILT_STEP + keys;
-  // The board must not be steered into the ground, where the motor would lose it.
-  if (rise > 0 || (rise < 0 && InAir())) Object().Move({0, rise});
+  Object().Move({0, Engine::Input().acceleration.y * HOVER_TILT_STEP});
+  if (Pressed(Key::Down)) {
+    Object().Move({0, -HOVER_KEY_STEP});
+  } else if (Pressed(Key::Up)) {
+    Object().Move({0, HOVER_KEY_STEP});
+  }
 }
 
 void Player::ReadDevelopmentKeys() {

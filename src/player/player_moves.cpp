@@ -57,13 +57,13 @@ void Player::DoJump(const std::string& sound) {
 
 Engine::Routine Player::JumpIn(float seconds) {
   co_await Engine::Seconds(seconds);
-  if (!killing) DoJump("Jump");
+  DoJump("Jump");
 }
 
 Engine::Routine Player::DelayJump(float seconds) {
   disableInput = true;
   co_await JumpIn(seconds);
-  disableInput = killing;
+  disableInput = false;
 }
 
 void Player::JumpWithRejump() {
@@ -125,11 +125,11 @@ Engine::Routine Player::ThrowShot() {
       shot->Ready(MovingRight() ? Heading::NE : Heading::NW);
   }
   co_await Engine::Seconds(THROW_FOLLOW_THROUGH);
-  if (state == States::Shooting) state = States::Running;
+  state = States::Running;
 }
 
 void Player::Fling(float distance, float force) {
-  if (dieing || killing || flingTimer >= 0) return;
+  if (dieing || flingTimer >= 0) return;
   controller->SetState(Body::Standard);
   state = States::Jumping;
   controller->Jump(distance, distance, force);

@@ -1,8 +1,10 @@
 // What power-ups do to the runner, and how they end.
 
+#include "controller/follow_camera.h"
 #include "core/game_manager.h"
 #include "core/names.h"
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "engine/ui/screens.h"
 #include "player/difficulty.h"
 #include "player/player.h"
@@ -19,6 +21,7 @@ constexpr float BACKWARDS = -1;  // As a volume.
 
 void Player::StartPowerUp(float duration, bool vincibility) {
   ReallyEndPowerUp(vincibility);
+  if (!kzCamera && Game().camera) kzCamera = Game().camera->Get<KzCamera>();
   Engine::Audio().Play("Power Up");
   currentPowerUp.Stop();
   if (duration > 0) currentPowerUp = Run(EndPowerUp(duration));

@@ -47,6 +47,21 @@ TEST_F(Blocks, ASpringThrowsHimToItsHeightStillRunningSoThatAPressUpThereIsAGrou
   EXPECT_FALSE(runner->jumpedInAir);
 }
 
+// A pad rests while its throw plays and until its animator's next state has played through once.
+TEST_F(Blocks, ASpringRestsUntilItsAnimationsHavePlayedThrough) {
+  Start();
+  runner->StopRunning(true);
+  RunSeconds(1);
+  Engine::Scenes().Instantiate("spring", runner->Position2D() + Engine::Vec2(0, -5));
+  ASSERT_TRUE(RunUntil([&] { return runner->InAir(); }, 0.1f));
+  EXPECT_NEAR(Land(), 600, 30);
+  RunSeconds(0.3f);
+  EXPECT_LT(Y(), 60) << "he came back down within its rest";
+  runner->BounceOff(100);
+  RunFrames(2);
+  EXPECT_GT(Land(), 500) << "and the next landing on it is after";
+}
+
 TEST_F(Blocks, AConveyorAddsItsSpeedToHis) {
   for (const int speed : {300, -300}) {
     Start(fmt::format("- {{use: conveyor, at: [600, 0], width: 1200, speed: {}}}", speed), 600);

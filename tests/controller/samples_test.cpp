@@ -105,4 +105,15 @@ TEST_F(Samples, PlatformsFerryLiftAndDropHimOutOfTheLevel) {
   EXPECT_TRUE(PlayUntil([&] { return player->IsDead(); }));
 }
 
+// The wait before the fall counts time, so a trap that was switched off meanwhile still falls.
+TEST_F(Samples, ATrapSwitchedOffAndOnStillFalls) {
+  Teleport({-1500, 0});
+  Play(10);
+  Object("Trap").SetActive(false);
+  Play(60);
+  Object("Trap").SetActive(true);
+  Teleport({-1500, 0});
+  EXPECT_TRUE(PlayUntil([&] { return Object("Trap").Position().y < -200; }));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "controller/follow_camera.h"
 #include "core/clock.h"
 #include "core/continue.h"
+#include "core/time_keeper.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/heard.h"
@@ -62,17 +63,24 @@ TEST_F(DeathTest, APitKillsOnTheEasySettingToo) {
   EXPECT_TRUE(RunUntil([] { return Manager().deathCount == 1; }));
 }
 
-TEST_F(DeathTest, TheCountTakesTenRealSecondsAndGivesUpToAMenuInNormalTime) {
+TEST_F(DeathTest, TheCountTakesTenRealSecondsStandsInAPauseAndGivesUpToAMenuInNormalTime) {
   Play();
   Manager().noText = true;
   Heard& heard = Heard::Listen();
   LoseUntilAsked();
   EXPECT_FALSE(Manager().ShowPanel(Panels::LOW, 5));
-  Engine::Time().SetScale(0);
+  ASSERT_TRUE(Vantor::TimeKeeper::Instance().Frozen());
+  const auto shown = [&] { return The<Vantor::Countdown>("Continue Panel").Get<Engine::Text>()->text; };
 
   RunSeconds(9.5f);
-  EXPECT_EQ(The<Vantor::Countdown>("Continue Panel").Get<Engine::Text>()->text, "1");
+  EXPECT_EQ(shown(), "1");
   EXPECT_EQ(heard.Count("Timer Beep"), 10);
+  const std::string level = Engine::Scenes().SceneName();
+  Vantor::TimeKeeper::Instance().Pause();
+  RunSeconds(3);
+  EXPECT_EQ(shown(), "1");
+  EXPECT_EQ(Engine::Scenes().SceneName(), level);
+  Vantor::TimeKeeper::Instance().AlmostFreeze();
   RunSeconds(0.6f);
   EXPECT_EQ(Engine::Scenes().SceneName(), Scenes::MAIN_MENU);
   EXPECT_EQ(Engine::Time().Scale(), 1);

@@ -33,6 +33,25 @@ TEST_F(GameManagerTest, OnePanelShowsAtATimeAndShowingItAgainKeepsItsTimer) {
   EXPECT_FALSE(Shown("Death Panel"));
 }
 
+// A line of text or a death after the finish must not take away the only buttons on.
+TEST_F(GameManagerTest, NothingAfterTheFinishTakesItsPanelAway) {
+  Play();
+  RunSeconds(3);
+  const int lives = Runner().lives;
+  Manager().EndLevel(true);
+  ASSERT_TRUE(Shown("Level End Panel"));
+  EXPECT_FALSE(Manager().ShowPanel(Panels::LOW, 1.5f));
+  EXPECT_FALSE(Manager().ShowPanel(Panels::DEATH, 1));
+  EXPECT_TRUE(Shown("Level End Panel"));
+  EXPECT_FALSE(Shown("Low Panel"));
+
+  // Whoever ended the level, the runner is past harm: a shot still in flight could send him back into it.
+  Manager().KillPlayer(true);
+  RunSeconds(3);
+  EXPECT_EQ(Runner().lives, lives);
+  EXPECT_TRUE(Shown("Level End Panel"));
+}
+
 TEST_F(GameManagerTest, AnEmptyLootPoolPaysPointsInstead) {
   Play();
   Models::Base::DB().Execute({"UPDATE culture_items SET amount = 1"});

@@ -1,6 +1,8 @@
 #include "backend/movie_file.h"
 #include "core/game_manager.h"
+#include "engine/animation/timeline.h"
 #include "engine/input/input.h"
+#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/scene_test.h"
@@ -32,6 +34,23 @@ TEST_F(StoryTest, AFirstStartRunsIntroAndTutorialByItselfAndALaterOneDoesNot) {
   EXPECT_TRUE(Reaches("MainMenu", 0.1f));
 }
 
+TEST_F(StoryTest, ALessonShowsItsLinesInTurnKeepsTheOnesThatStayAndThenGoesToTheMenu) {
+  Load(R"([{name: Lesson, Tutorial::Step: {timing: [1, 1, 1], stay: [true, false, false],
+             actions: [None, None, None]}, children: [{name: A}, {name: B}, {name: C}]}])");
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Shown("Lesson/A") && !Shown("Lesson/B"));
+  RunSeconds(1);
+  EXPECT_TRUE(Shown("Lesson/A") && Shown("Lesson/B"));
+  RunSeconds(1);
+  EXPECT_TRUE(Shown("Lesson/A") && !Shown("Lesson/B") && Shown("Lesson/C"));
+  // Hidden and shown again, it picks up where it was.
+  Object("Lesson").SetActive(false);
+  RunSeconds(2);
+  Object("Lesson").SetActive(true);
+  EXPECT_FALSE(Engine::Scenes().LoadPending());
+  EXPECT_TRUE(Reaches("MainMenu", 1));
+}
+
 TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
   const std::pair<int, std::string> endings[] = {
       {80, "story_3"}, {81, "story_2"}, {82, "MainMenu"}, {83, "1983_to_1984"}, {84, "story_5"}};
@@ -45,11 +64,25 @@ TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
   }
 }
 
+TEST_F(StoryTest, AYearAllInGoldIsShownRestoredAndTheMenuOpensOnTheShelves) {
+  Models::Base::DB().Execute({"UPDATE levels SET gold_collected = gold_total WHERE year = '1982'"});
+  Prefs().SetInt("endOfWorld", 82);
+  Open("end_of_world");
+  EXPECT_TRUE(RunUntil([&] { return The<Engine::Timeline>("Director/winning").Playing(); }));
+  EXPECT_FALSE(The<Engine::Timeline>("Director/losing").Playing());
+  EXPECT_EQ(Prefs().GetInt("seenEndOfWorld82"), 1);
+  EXPECT_TRUE(Reaches("MainMenu"));
+  EXPECT_TRUE(Models::Player::Load().Screen(Models::NextScreen::Inventory));
+}
+
 TEST_F(StoryTest, TheTimeCarStopsOnItsMarkAndTheMenuFollows) {
   Open("story_3");
   RunSeconds(14);
-  EXPECT_NEAR(Object("Time Car").Position().x - Object("Main Camera").Position().x, 130, 5);
-  EXPECT_TRUE(Reaches("MainMenu", 4));
+  const float stoppedAt = Object("Time Car").Position().x;
+  EXPECT_NEAR(stoppedAt - Object("Main Camera").Position().x, 130, 5);
+  RunSeconds(2);
+  EXPECT_EQ(Object("Time Car").Position().x, stoppedAt);
+  EXPECT_TRUE(Reaches("MainMenu", 2));
 }
 
 TEST_F(StoryTest, TheLastMovieCanBeSkippedOnlyOnceItHasBeenSeen) {

@@ -209,4 +209,14 @@ TEST_F(RunnerHits, APlacedPickupRollsOffALedgeAndOn) {
   EXPECT_GT(Object("Power Up").Position().x, 400);
 }
 
+// A relocation hides and shows him; if he was flashing then, the flash must not become his own colour.
+TEST_F(RunnerHits, BeingHiddenWhileHeFlashesDoesNotLeaveHimTinted) {
+  Start();
+  runner->MakeInvincible();
+  runner->Hide();
+  runner->Show();
+  runner->MakeVincible(true);
+  EXPECT_EQ(The<Engine::SpriteRenderer>("Torso").color, Engine::WHITE);
+}
+
 }  // namespace

@@ -203,9 +203,27 @@ TEST_F(RunnerMoves, AFlingComesAtMostTwiceASecondAndABounceDownLastsOneFlight) {
   RunFrames(2);
   EXPECT_TRUE(runner->OnGround());
   runner->dieing = false;
+  // Only dying stops a fling; the beat before it does not.
+  runner->killing = true;
   runner->Fling(800, 0);
   RunFrames(2);
   EXPECT_NEAR(Land(), 800, 20);
+}
+
+// The tutorial's jump comes 0.2 s after the press and gives the buttons back, even if a death beat began.
+TEST_F(RunnerMoves, TheTutorialsDelayedJumpComesWhateverHappensMeanwhile) {
+  Start();
+  runner->StopRunning(true);
+  RunSeconds(0.5f);
+  runner->tutorialMode = true;
+  Jump();
+  EXPECT_FALSE(runner->Controlled());
+  runner->killing = true;
+  const int moves = runner->moves;
+  RunSeconds(0.25f);
+  EXPECT_EQ(runner->moves, moves + 1);
+  EXPECT_EQ(runner->state, States::Jumping);
+  EXPECT_FALSE(runner->disableInput);
 }
 
 TEST_F(RunnerMoves, TheAbilityPanelShowsOffTheMoveOfItsLevel) {
@@ -374,6 +392,18 @@ TEST_F(RunnerShot, LosingItDuringTheThrowLeavesHimRunning) {
   ASSERT_EQ(runner->state, States::Shooting);
   Object("Shot").Destroy();
   RunSeconds(0.3f);
+  EXPECT_TRUE(runner->IsRunning());
+}
+
+// However his flight went meanwhile, the end of a throw sets him running.
+TEST_F(RunnerShot, AThrowEndsWithHimRunningEvenInTheAir) {
+  Start("- {use: shot, at: [200, 60]}");
+  Slide();
+  Slide();
+  ASSERT_EQ(runner->state, States::Shooting);
+  runner->Fling(600, 0);
+  RunSeconds(0.25f);
+  EXPECT_TRUE(runner->InAir());
   EXPECT_TRUE(runner->IsRunning());
 }
 

@@ -8,8 +8,7 @@ using Engine::Vec2;
 
 bool KzSampleLandingPlatform::OnCharacterTouch(KzCharacterController&, RayType rayType, const Engine::RayHit&,
                                                float penetration, KzMaterial*) {
-  const bool standing = rayType == RayType::Ground && penetration <= KzCharacterMotor::STANDING_GAP;
-  if (standing && !std::exchange(m_hasTouched, true)) Run(AfterLanding());
+  if (rayType == RayType::Ground && penetration <= KzCharacterMotor::STANDING_GAP) OnStoodOn();
   return true;
 }
 
@@ -19,14 +18,17 @@ void KzSampleFallingPlatform::Describe(Engine::Schema<KzSampleFallingPlatform>& 
       .Field("m_maxFallLength", &KzSampleFallingPlatform::m_maxFallLength);
 }
 
-Engine::Routine KzSampleFallingPlatform::AfterLanding() {
-  co_await Engine::Seconds(m_timeBeforeFall);
-  const float bottom = Position().y - m_maxFallLength;
-  for (float speed = 0; Position().y > bottom;) {
-    speed += m_fallingPower * DeltaTime();
-    Object().Move({0, -speed * DeltaTime()});
-    co_await Engine::NextFrame();
-  }
+void KzSampleFallingPlatform::OnStoodOn() {
+  if (std::exchange(m_hasBeenTouched, true)) return;
+  m_touchedTime = Now();
+}
+
+void KzSampleFallingPlatform::OnUpdate() {
+  if (!m_hasBeenTouched) return;
+  if (!m_isFalling && Now() - m_touchedTime >= m_timeBeforeFall) m_isFalling = true;
+  if (!m_isFalling || m_startPosY - Position().y >= m_maxFallLength) return;
+  m_velY -= m_fallingPower * DeltaTime();
+  Object().Move({0, m_velY * DeltaTime()});
 }
 
 void KzSampleMovePlatformOnLand::Describe(Engine::Schema<KzSampleMovePlatformOnLand>& schema) {
@@ -35,12 +37,19 @@ void KzSampleMovePlatformOnLand::Describe(Engine::Schema<KzSampleMovePlatformOnL
 }
 
 void KzSampleMovePlatformOnLand::OnStart() {
+  m_animation = Get<Engine::Animator>();
   if (const auto carrier = Get<KzCarrier>()) carrier->m_animationMode = true;
 }
 
-Engine::Routine KzSampleMovePlatformOnLand::AfterLanding() {
-  co_await Engine::Seconds(m_timeBeforeStartsMove);
-  if (const auto animator = Get<Engine::Animator>()) animator->Play(m_anim, 0.0f);
+void KzSampleMovePlatformOnLand::OnStoodOn() {
+  if (std::exchange(m_hasTouched, true)) return;
+  m_touchTime = Now();
+}
+
+void KzSampleMovePlatformOnLand::OnUpdate() {
+  if (!m_hasTouched || m_moving || Now() - m_touchTime < m_timeBeforeStartsMove) return;
+  m_moving = true;
+  if (m_animation) m_animation->Play(m_anim, 0.0f);
 }
 
 void KzSampleMovingObject::Describe(Engine::Schema<KzSampleMovingObject>& schema) {

@@ -2,16 +2,19 @@
 
 #include "controller/hitable.h"
 
-// A platform that does something, once, after a character has first stood on it.
+namespace Engine {
+class Animator;
+}
+
+// A platform that a character has stood on when one of the ground rays under him touches it this closely.
 class KzSampleLandingPlatform : public KzHitable {
  public:
   bool OnCharacterTouch(KzCharacterController&, RayType rayType, const Engine::RayHit&, float penetration,
                         KzMaterial*) override;
 
  private:
-  virtual Engine::Routine AfterLanding() = 0;
-
-  bool m_hasTouched = false;
+  // Told of every such touch; the answer to the motor is always that the surface holds.
+  virtual void OnStoodOn() = 0;
 };
 
 // Drops away a while after a landing.
@@ -20,11 +23,19 @@ class KzSampleFallingPlatform final : public KzSampleLandingPlatform {
   static void Describe(Engine::Schema<KzSampleFallingPlatform>& schema);
 
  private:
-  Engine::Routine AfterLanding() override;
+  void OnStart() override { m_startPosY = Position().y; }
+  void OnUpdate() override;
+  void OnStoodOn() override;
 
   float m_timeBeforeFall = 2;
   float m_fallingPower = 10;
   float m_maxFallLength = 50;
+
+  float m_startPosY = 0;
+  float m_velY = 0;
+  bool m_hasBeenTouched = false;
+  bool m_isFalling = false;
+  float m_touchedTime = 0;
 };
 
 // Plays an animation a while after a landing.
@@ -34,10 +45,16 @@ class KzSampleMovePlatformOnLand final : public KzSampleLandingPlatform {
 
  private:
   void OnStart() override;
-  Engine::Routine AfterLanding() override;
+  void OnUpdate() override;
+  void OnStoodOn() override;
 
   float m_timeBeforeStartsMove = 2;
   std::string m_anim = "Move";
+
+  bool m_moving = false;
+  bool m_hasTouched = false;
+  float m_touchTime = 0;
+  Engine::Ref<Engine::Animator> m_animation;
 };
 
 // Shuttles along one axis, gathering speed after each turn.

@@ -15,7 +15,13 @@ void KzSamplePlayer::Describe(Engine::Schema<KzSamplePlayer>& schema) {
 void KzSamplePlayer::OnStart() {
   m_player = Get<KzCharacterController>();
   m_gui = Engine::Scenes().FindFirst<KzSampleGUI>();
+  SetGodMode(false);
   RefreshGUI();
+}
+
+void KzSamplePlayer::OnUpdate() {
+  if (m_gui && std::exchange(m_refreshGui, false)) RefreshGUI();
+  if (m_godMode && Now() - m_godModeTime >= m_godModeTimeWhenHit) SetGodMode(false);
 }
 
 void KzSamplePlayer::RefreshGUI() const {
@@ -31,14 +37,9 @@ void KzSamplePlayer::OnHit(float damage, Engine::Vec2 hitPosition) {
   if (damage >= m_life) return Kill();
   AddLife(-damage);
   if (m_godMode) return;
-  Run(BeGodlike());
-  m_player->SetVelocity(m_hitImpulse * Engine::Vec2(Engine::Sign(Position().x - hitPosition.x), 1));
-}
-
-Engine::Routine KzSamplePlayer::BeGodlike() {
   SetGodMode(true);
-  co_await Engine::Seconds(m_godModeTimeWhenHit);
-  SetGodMode(false);
+  m_godModeTime = Now();
+  m_player->SetVelocity(m_hitImpulse * Engine::Vec2(Engine::Sign(Position().x - hitPosition.x), 1));
 }
 
 void KzSamplePlayer::SetGodMode(bool on) {
@@ -62,7 +63,7 @@ Engine::Routine KzSamplePlayer::RestartSoon() {
 
 void KzSamplePlayer::AddLife(float life) {
   m_life += life;
-  RefreshGUI();
+  m_refreshGui = true;
 }
 
 void KzSamplePlayer::AddScore(int score) {
@@ -71,14 +72,14 @@ void KzSamplePlayer::AddScore(int score) {
     m_life += static_cast<float>(livesEarned);
   }
   m_score += score;
-  RefreshGUI();
+  m_refreshGui = true;
 }
 
 void KzSamplePlayer::AddAmmo(int ammo, int rangedAttackIndex) {
   auto& attacks = m_player->m_attacks.m_attacks;
   if (rangedAttackIndex >= 0 && rangedAttackIndex < std::ssize(attacks))
     attacks[rangedAttackIndex].m_ammo += ammo;
-  RefreshGUI();
+  m_refreshGui = true;
 }
 
 void KzSampleRestartOnDie::OnUpdate() {

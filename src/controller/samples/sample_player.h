@@ -26,8 +26,8 @@ class KzSamplePlayer final : public Engine::Component {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
 
-  Engine::Routine BeGodlike();
   Engine::Routine RestartSoon();
   void SetGodMode(bool on);
 
@@ -40,6 +40,8 @@ class KzSamplePlayer final : public Engine::Component {
   Engine::Ref<KzCharacterController> m_player;
   Engine::Ref<KzSampleGUI> m_gui;
   bool m_godMode = false;
+  float m_godModeTime = 0;    // When the god mode began.
+  bool m_refreshGui = false;  // The GUI shows the figures again in the next frame.
 };
 
 // Kills the sample player on its object when he falls out of the level.

@@ -71,12 +71,12 @@ class Step final : public Engine::Component {
 
   // Goes on with the next line at once.
   void Begin() {
-    teaching.Stop();
-    teaching = Run(Teach());
+    started = true;
+    ShowNext();
   }
   void End() { Engine::Scenes().LoadScene(Scenes::MAIN_MENU); }
   void HideAll() {
-    for (Engine::SceneObject* line : Object().Children()) line->SetActive(false);
+    for (const auto& line : lines) line->SetActive(false);
   }
 
  private:
@@ -85,20 +85,28 @@ class Step final : public Engine::Component {
   static constexpr float ENEMY_JUMP_DELAY = 2.65f;
 
   void OnStart() override {
+    for (Engine::SceneObject* line : Object().Children()) lines.emplace_back(line);
+    lines.resize(std::min(lines.size(), timing.size()));
     HideAll();
     if (const auto object = Engine::Scenes().Find("Player")) player = object->Get<Vantor::Player>();
     Begin();
   }
 
-  Engine::Routine Teach() {
-    while (currentLine < timing.size()) {
-      const size_t line = currentLine++;
-      Object().Children()[line]->SetActive(true);
-      if (player) Perform(actions[line], line);
-      co_await Engine::Seconds(timing[line]);
-      Object().Children()[line]->SetActive(stay[line]);
-    }
-    End();
+  void OnUpdate() override {
+    if (!started) return;
+    timer -= DeltaTime();
+    if (timer > 0) return;
+    if (currentLine > 0 && !stay[currentLine - 1]) lines[currentLine - 1]->SetActive(false);
+    if (currentLine >= lines.size()) return End();
+    ShowNext();
+  }
+
+  void ShowNext() {
+    if (currentLine >= lines.size()) return;
+    const size_t line = currentLine++;
+    timer = timing[line];
+    lines[line]->SetActive(true);
+    if (player) Perform(actions[line], line);
   }
 
   // Some actions also clear away the lines that the lesson before has left standing.
@@ -125,9 +133,9 @@ class Step final : public Engine::Component {
     player->Jump();
   }
 
-  void Hide(std::initializer_list<int> lines) {
-    for (const int line : lines) {
-      if (const auto object = Object().Child(line)) object->SetActive(false);
+  void Hide(std::initializer_list<size_t> which) {
+    for (const size_t line : which) {
+      if (line < lines.size()) lines[line]->SetActive(false);
     }
   }
 
@@ -135,9 +143,11 @@ class Step final : public Engine::Component {
   std::vector<bool> stay;
   std::vector<std::string> actions;
 
-  Ref<Vantor::Player> player;
-  Engine::RoutineHandle teaching;
+  std::vector<Ref<Engine::SceneObject>> lines;
   size_t currentLine = 0;
+  float timer = 0;  // Left of the line shown.
+  bool started = false;
+  Ref<Vantor::Player> player;
 };
 
 }  // namespace

@@ -33,7 +33,8 @@ class Velocar final : public Engine::Component {
   void HideGlow() { Show({"Glow"}, false); }
 
  private:
-  static constexpr float WHEEL_SPEED = 100;  // At which the wheels' clip plays as it is drawn.
+  static constexpr float WHEEL_SPEED = 100;    // At which the wheels' clip plays as it is drawn.
+  static constexpr float EXIT_FADE_DELAY = 4;  // A second after the stop, and three more.
 
   void OnWake() override {
     Engine::ScreenFade::Cover(Engine::BLACK);
@@ -42,42 +43,53 @@ class Velocar final : public Engine::Component {
   }
 
   void OnStart() override {
+    car = Part<Engine::Animator>("Car");
+    frontWheel = Part<Engine::Animator>("FrontWheel");
+    rearWheel = Part<Engine::Animator>("RearWheel");
+    glow = Part<Engine::Animator>("Glow");
+    electricity = Part<Engine::ParticleSystem>("ElectricShock");
     Engine::ScreenFade::In(Engine::BLACK, 1, 1, [self = Engine::Ref(this)] { self->KickIt(); });
+  }
+
+  void OnUpdate() override {
+    if (stalled) return;
+    if (Position().x >= stopPoint) {
+      speed = 0;
+      stalled = true;
+      Run(OpenDoor());
+      Engine::ScreenFade::Out(Engine::BLACK, 1, EXIT_FADE_DELAY);
+      return;
+    }
+    Object().Move({speed * DeltaTime(), 0});
+    frontWheel->speed = rearWheel->speed = speed / WHEEL_SPEED;
+    if (speed > idleSpeed && Position().x > slowDownPoint) speed -= deceleration;
   }
 
   Engine::Routine Arrive() {
     co_await Seconds(5);
-    Part<Engine::ParticleSystem>("ElectricShock").Play();
+    electricity->Play();
     co_await Seconds(2);
-    ShowCar();
-    Run(Drive());
     ShowGlow();
-    Part<Engine::Animator>("Glow").SetBool("Glowing", true);
+    ShowCar();
+    glow->SetBool("Glowing", true);
+    stalled = false;
+    SetDriving(true);
     co_await Seconds(3);
-    Part<Engine::Animator>("Glow").SetBool("Glowing", false);
+    glow->SetBool("Glowing", false);
     HideGlow();
   }
 
-  Engine::Routine Drive() {
-    SetDriving(true);
-    while (Position().x < stopPoint) {
-      Object().Move({speed * DeltaTime(), 0});
-      for (const char* wheel : {"FrontWheel", "RearWheel"})
-        Part<Engine::Animator>(wheel).speed = speed / WHEEL_SPEED;
-      if (speed > idleSpeed && Position().x > slowDownPoint) speed -= deceleration;
-      co_await Engine::NextFrame();
-    }
+  Engine::Routine OpenDoor() {
     SetDriving(false);
     co_await Seconds(1);
     Show({"Headlights"}, false);
-    Part<Engine::Animator>("Car").SetBool("DoorAjar", true);
-    Engine::ScreenFade::Out(Engine::BLACK, 1, 3);
+    car->SetBool("DoorAjar", true);
   }
 
   void SetDriving(bool driving) {
-    Part<Engine::Animator>("Car").SetBool("Driving", driving);
-    for (const char* wheel : {"FrontWheel", "RearWheel"})
-      Part<Engine::Animator>(wheel).SetBool("Moving", driving);
+    car->SetBool("Driving", driving);
+    frontWheel->SetBool("Moving", driving);
+    rearWheel->SetBool("Moving", driving);
   }
 
   void Show(std::initializer_list<const char*> parts, bool shown) {
@@ -88,12 +100,15 @@ class Velocar final : public Engine::Component {
   }
 
   template <class T>
-  T& Part(const char* name) {
-    return *Object().Find(name)->Get<T>();
+  Engine::Ref<T> Part(const char* name) {
+    return Object().Find(name)->Get<T>();
   }
 
   float speed = 1, idleSpeed = 1, deceleration = 0;  // The last is taken off in every frame.
   float slowDownPoint = 0, stopPoint = 0;
+  Engine::Ref<Engine::Animator> car, frontWheel, rearWheel, glow;
+  Engine::Ref<Engine::ParticleSystem> electricity;
+  bool stalled = true;
 };
 
 }  // namespace

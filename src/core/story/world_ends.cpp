@@ -47,6 +47,10 @@ class WorldEnder final : public Engine::Component {
   void OnWake() override {
     if (worldNumber != 0) Engine::Prefs().SetInt(Prefs::END_OF_WORLD, worldNumber);
     worldNumber = std::clamp(Engine::Prefs().GetInt(Prefs::END_OF_WORLD), FIRST, LAST);
+    standard = TimelineOf(fmt::format("intro_{}", worldNumber));
+    winning = TimelineOf("winning");
+    losing = TimelineOf("losing");
+    outro = TimelineOf(fmt::format("outro_{}", worldNumber));
   }
 
   void OnStart() override {
@@ -63,29 +67,44 @@ class WorldEnder final : public Engine::Component {
           year, year, year, year + " HAS", year + " HAS BEEN", year + " HAS BEEN RESTORED"};
     }
     Engine::Prefs().SetInt(Prefs::SeenEndOfWorld(worldNumber), 1);
-    Run(Direct());
+    standard->Play();
   }
 
-  Engine::Routine Direct() {
-    co_await PlayThrough(fmt::format("intro_{}", worldNumber));
+  // The intro, the load, the year restored or lost, the outro, and the menu.
+  void OnUpdate() override {
+    if (done) return;
+    const Ref<Engine::Timeline>& branch = won ? winning : losing;
+    if (outroing && !outro->Playing()) {
+      done = true;
+      Game().currentPlayer.SetNextScreen(Models::NextScreen::Inventory);
+      return ShowInventory();
+    }
+    if (branched && !outroing && !branch->Playing()) {
+      outroing = true;
+      outro->Play();
+    }
+    if (standard->Playing()) return;
+    if (introed) {
+      if (!std::exchange(branched, true)) branch->Play();
+      return;
+    }
+    introed = true;
+    standard = TimelineOf("load");
+    standard->Play();
     if (disableAfterIntro) disableAfterIntro->SetActive(false);
-    co_await PlayThrough("load");
-    co_await PlayThrough(won ? "winning" : "losing");
-    co_await PlayThrough(fmt::format("outro_{}", worldNumber));
-    Game().currentPlayer.SetNextScreen(Models::NextScreen::Inventory);
-    ShowInventory();
   }
 
-  Engine::Routine PlayThrough(std::string name) {
-    const auto timeline = Object().Find(name)->Get<Engine::Timeline>();
-    timeline->Play();
-    while (timeline->Playing()) co_await Engine::NextFrame();
+  Ref<Engine::Timeline> TimelineOf(const std::string& child) {
+    const auto object = Object().Find(child);
+    return object ? object->Get<Engine::Timeline>() : nullptr;
   }
 
   int worldNumber = 0;  // 80 to 84; 0 takes the one that the level's end has stored.
   Ref<Vantor::TypeWriter> yearHolder, winningYearHolder;
   Ref<Engine::SceneObject> disableAfterIntro;
   bool won = false;
+  Ref<Engine::Timeline> standard, winning, losing, outro;
+  bool introed = false, branched = false, outroing = false, done = false;
 };
 
 }  // namespace

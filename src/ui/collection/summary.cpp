@@ -11,26 +11,24 @@ namespace {
 
 constexpr float BUTTON_SWAP_DELAY = 0.2f;
 
-// With the missing item's title and type.
-constexpr const char* RETRY_MESSAGE_SINGLES[] = {
+std::string Points(int score) { return fmt::format("{:0>2}", Engine::WithThousands(score)); }
+
+}  // namespace
+
+const std::array<const char*, 4> MessagePage::retryMessageSingles{
     "\nNice run bud.\n\nYou still have one gold item remaining, the classic {1}, \"{0}\".",
     "\nNot bad champ.\n\nBut there's still one gold item remaining, the {1}, \"{0}\".",
     "\nWell done partner.\n\nBut I think you're forgetting something, \"{0}\", the {1}.",
     "\nDude, you're almost there.\n\nAll you need to do is pick up the classic {1}, \"{0}\".",
 };
 
-// With the number missing, and the first one's title and type.
-constexpr const char* RETRY_MESSAGE_MULTIPLES[] = {
+const std::array<const char*, 3> MessagePage::retryMessageMultiples{
     "\nPretty sweet.\n\nBut you still have {0} gold items remaining, including the classic {2}, \"{1}\".",
     "\nDecent showing bro.\n\nBut there's still {0} gold items remaining, including the classic {2}, "
     "\"{1}\".",
     "\nAlright, you made it all the way...\n\nBut not without leaving {0} gold items on the board, including "
     "\"{1}\".",
 };
-
-std::string Points(int score) { return fmt::format("{:0>2}", Engine::WithThousands(score)); }
-
-}  // namespace
 
 void MessagePage::Describe(Engine::Schema<MessagePage>& schema) {
   schema.Field("initial", &MessagePage::initial)
@@ -86,11 +84,11 @@ void MessagePage::SetRetryMessage(const Models::Level& level) {
   const Models::CultureItem missing = level.FirstMissingGold();
   Engine::RandomGenerator& random = Engine::VisualRandom();
   if (level.gold_remaining > 1) {
-    WriteRetry(fmt::format(fmt::runtime(random.Pick(RETRY_MESSAGE_MULTIPLES)), level.gold_remaining,
+    WriteRetry(fmt::format(fmt::runtime(random.Pick(retryMessageMultiples)), level.gold_remaining,
                            missing.funny_title, missing.Type()));
   } else {
     WriteRetry(
-        fmt::format(fmt::runtime(random.Pick(RETRY_MESSAGE_SINGLES)), missing.funny_title, missing.Type()));
+        fmt::format(fmt::runtime(random.Pick(retryMessageSingles)), missing.funny_title, missing.Type()));
   }
 }
 

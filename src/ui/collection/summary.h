@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/ui/text.h"
@@ -24,6 +25,11 @@ class MessagePage final : public Engine::Component {
   void SetReplayMessage(const Models::Level& level);
   void SetRetryMessage(const Models::Level& level);
   void WriteRetry(const std::string& text) const;
+
+  // With the missing item's title and type.
+  static const std::array<const char*, 4> retryMessageSingles;
+  // With the number missing, and the first one's title and type.
+  static const std::array<const char*, 3> retryMessageMultiples;
 
   Engine::Ref<Engine::SceneObject> initial, initialGold, retry, retryGold;
 };
