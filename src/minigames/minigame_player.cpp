@@ -9,20 +9,20 @@
 
 namespace Vantor {
 
-float Shuttle::Step(float x) {
-  const bool free = Free(x);
-  if (!free) Reverse();
-  return free ? x + speed * static_cast<float>(acceleration) * Engine::Time().Delta() : x;
+bool Shuttle::Step(Engine::Vec2 position) {
+  direction = acceleration;
+  if (!Free(position.x)) {
+    Reverse();
+    return false;
+  }
+  newPosition = {position.x + speed * static_cast<float>(direction) * Engine::Time().Delta(), position.y};
+  return true;
 }
 
 void MinigamePlayer::Describe(Engine::Schema<MinigamePlayer>& schema) {
   schema.Inherit<SimplePlayer>()
       .Operation("LeftRight", &MinigamePlayer::LeftRight)
       .Operation("Shoot", &MinigamePlayer::Shoot);
-}
-
-void MinigamePlayer::Kill(bool canContinue, bool overrideInvincibility) {
-  if (!dieing && !godMode) SimplePlayer::Kill(canContinue, overrideInvincibility);
 }
 
 void MinigamePlayer::OnStart() {
@@ -33,7 +33,7 @@ void MinigamePlayer::OnStart() {
 }
 
 void MinigamePlayer::OnTriggerEnter(Engine::Collider& other) {
-  if (dieing || !other.HasTag(Tags::COLLECTABLE)) return;
+  if (!other.HasTag(Tags::COLLECTABLE)) return;
   if (const auto memo = other.Get<CollectMemo>()) memo->Collect();
 }
 
@@ -46,7 +46,7 @@ void ShuttlingPlayer::Describe(Engine::Schema<ShuttlingPlayer>& schema) {
 
 void ShuttlingPlayer::OnUpdate() {
   SimplePlayer::OnUpdate();
-  if (!dieing) Object().SetX(Step(Position().x));
+  if (Step(Object().Position2D())) Object().SetPosition(Engine::Vec3(newPosition, Position().z));
 }
 
 void PlayAgain(const std::string& year) {

@@ -7,18 +7,20 @@ namespace Vantor {
 // Goes to and fro between two bounds by itself, and turns round on demand. It sets off to the right.
 struct Shuttle {
   void Reverse() { acceleration = acceleration > 0 ? -1 : 1; }
-  // Whether it may go on from x the way it is heading.
-  bool Free(float x) const { return acceleration < 0 ? x > leftBound : acceleration > 0 && x < rightBound; }
-  // Where one frame takes it from x; at a bound it stays and turns.
-  float Step(float x);
+  // Whether it may go on from x the way it is heading this frame.
+  bool Free(float x) const { return direction < 0 ? x > leftBound : direction > 0 && x < rightBound; }
+  // One frame from where it stands: it goes on to newPosition, or at a bound it stays and turns. Says whether
+  // it moved.
+  bool Step(Engine::Vec2 position);
 
   float speed = 250;
   float leftBound = 0, rightBound = 0;
-  int acceleration = 0;  // Its direction.
+  int acceleration = 0;  // The way it heads from the next frame on.
+  int direction = 0;     // The way it heads this frame.
+  Engine::Vec2 newPosition;
 };
 
-// What the four arcade players share. Once dead they take no more kills or pick-ups, so a run ends exactly
-// once.
+// What the four arcade players share.
 class MinigamePlayer : public SimplePlayer {
  public:
   static void Describe(Engine::Schema<MinigamePlayer>& schema);
@@ -29,7 +31,6 @@ class MinigamePlayer : public SimplePlayer {
 
   void Freeze() final {}
   void Unfreeze() final {}
-  void Kill(bool canContinue, bool overrideInvincibility) final;
 
  protected:
   void OnStart() override;

@@ -3,9 +3,11 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touches.h"
 #include "level/movers/drops.h"
+#include "minigames/minigame_player.h"
 #include "models/achievement.h"
 #include "support/heard.h"
 #include "support/level_test.h"
@@ -180,6 +182,33 @@ TEST_F(ArcadeTest, SixPressesASecondKeepTheBallInPlay) {
   EXPECT_GT(Score(), 500);
 }
 
+// On a bound it heads out for one frame, stands and turns, and only then moves away.
+TEST_F(ArcadeTest, APaddleOnItsBoundTurnsFirstAndMovesAwayTheFrameAfter) {
+  Start(PADDLE);
+  auto& paddle = *Object("Paddle").Get<Vantor::ShuttlingPlayer>();
+  paddle.acceleration = 1;
+  paddle.Object().SetX(paddle.rightBound);
+  RunFrames(1);
+  EXPECT_EQ(paddle.Position().x, paddle.rightBound);
+  EXPECT_EQ(paddle.direction, 1);
+  EXPECT_EQ(paddle.acceleration, -1);
+  RunFrames(1);
+  EXPECT_EQ(paddle.direction, -1);
+  EXPECT_LT(paddle.Position().x, paddle.rightBound);
+  EXPECT_EQ(paddle.newPosition, paddle.Object().Position2D());
+}
+
+// Dead, the ship goes on to and fro until it is taken away three seconds later.
+TEST_F(ArcadeTest, ADeadShipShuttlesOnUntilItIsTakenAway) {
+  Start(INVADERS);
+  Pilot().Die();
+  const float x = Pilot().Position().x;
+  RunSeconds(2.9f);
+  EXPECT_NE(Pilot().Position().x, x);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Exists("Ship"));
+}
+
 TEST_F(ArcadeTest, APressJustAfterTheBallIsLostDoesNotThrowTheGameAway) {
   Start(PADDLE);
   Tap("ServeButton");
@@ -189,12 +218,26 @@ TEST_F(ArcadeTest, APressJustAfterTheBallIsLostDoesNotThrowTheGameAway) {
   EXPECT_EQ(Models::Level::Load(PADDLE).wins, 1);
 }
 
-TEST_F(ArcadeTest, TheTopWallPaysItsBonusAndBadgeOnce) {
+// The wall looks once a second, so the last brick is paid for within a second, and only once.
+TEST_F(ArcadeTest, TheTopWallPaysItsBonusAndBadgeOnceWithinASecond) {
   Start(PADDLE);
   for (auto* brick : std::vector(Object("Treble Wall").Children())) brick->Destroy();
-  RunSeconds(4);
+  RunSeconds(1.05f);
+  EXPECT_EQ(Score(), 1750);
+  EXPECT_TRUE(Shown("Low Panel"));
+  EXPECT_EQ(The<Engine::Text>("Low Panel").text, "TREBLE CLEARED");
+  RunSeconds(3);
   EXPECT_EQ(Score(), 1750);
   EXPECT_EQ(Models::Achievement::FindBySortName("wall_cleared").award_count, 1);
+}
+
+// A wall without a badge pays its bonus and awards nothing.
+TEST_F(ArcadeTest, AWallWithoutABadgePaysItsBonusAlone) {
+  Start(PADDLE);
+  for (auto* brick : std::vector(Object("Bass Wall").Children())) brick->Destroy();
+  RunSeconds(1.05f);
+  EXPECT_EQ(Score(), 500);
+  EXPECT_FALSE(Shown("Bass Wall"));
 }
 
 TEST_F(ArcadeTest, ASecondPowerBallNeitherWidensThePaddleMoreNorKeepsItWideLonger) {
@@ -206,6 +249,20 @@ TEST_F(ArcadeTest, ASecondPowerBallNeitherWidensThePaddleMoreNorKeepsItWideLonge
   }
   RunSeconds(2);
   EXPECT_FLOAT_EQ(Object("Paddle").LocalScale().x, 1);
+}
+
+// Whether it grows is read from its width, not from a running power-up.
+TEST_F(ArcadeTest, APowerBallWidensOnlyAPaddleAtItsOwnWidth) {
+  Start(PADDLE);
+  Heard& heard = Heard::Listen();
+  Engine::SceneObject& paddle = Object("Paddle");
+  paddle.SetLocalScale(Engine::Vec2(1.2f, 1));
+  paddle.Send("EnBiggen");
+  EXPECT_FLOAT_EQ(paddle.LocalScale().x, 1.2f);
+  EXPECT_EQ(heard.Count("Power Up"), 1);
+  paddle.SetLocalScale(Engine::Vec2(1, 1));
+  paddle.Send("EnBiggen");
+  EXPECT_FLOAT_EQ(paddle.LocalScale().x, 1.5f);
 }
 
 TEST_F(ArcadeTest, HoldingSpaceClearsAWaveAndTheNextComes) {
@@ -220,6 +277,27 @@ TEST_F(ArcadeTest, HoldingSpaceClearsAWaveAndTheNextComes) {
       },
       60));
   EXPECT_GE(Score(), 6 * (20 + 35 + 50));
+}
+
+// The first shot may go at once; the next only once its wait (0.45 s for the ship, 0.33 s for the helicopter)
+// has run down with the frames.
+TEST_F(ArcadeTest, AShotWithinTheWaitAfterTheLastIsRefused) {
+  struct Case {
+    int level;
+    float refused, allowed;
+  };
+  for (const Case game : {Case{INVADERS, 0.4f, 0.05f}, Case{CHOPPER, 0.25f, 0.1f}}) {
+    Start(game.level);
+    Heard& heard = Heard::Listen();
+    Tap("FireButton");
+    EXPECT_EQ(heard.Count("Laser"), 1) << game.level;
+    RunSeconds(game.refused);
+    Tap("FireButton");
+    EXPECT_EQ(heard.Count("Laser"), 1) << game.level;
+    RunSeconds(game.allowed);
+    Tap("FireButton");
+    EXPECT_EQ(heard.Count("Laser"), 2) << game.level;
+  }
 }
 
 TEST_F(ArcadeTest, AnAlienHitTwiceScoresOnce) {
@@ -278,6 +356,22 @@ TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
   EXPECT_EQ(climb(), first);
 }
 
+// Left alone it climbs to its top, hangs there a second, dives to its bottom, hangs a second and climbs
+// again.
+TEST_F(ArcadeTest, AHelicopterLeftAloneHangsASecondAtEachLimit) {
+  Start(CHOPPER);
+  Pilot().godMode = true;
+  const auto height = [] { return Pilot().Object().LocalPosition().y; };
+  for (const float limit : {340.0f, -270.0f, 340.0f}) {
+    ASSERT_TRUE(RunUntil([&] { return limit > 0 ? height() >= limit : height() <= limit; }, 10));
+    const float hanging = height();
+    RunSeconds(1);
+    EXPECT_EQ(height(), hanging);
+    RunFrames(3);
+    EXPECT_NE(height(), hanging);
+  }
+}
+
 TEST_F(ArcadeTest, ADroneThatWasShotComesBackHarmful) {
   Start(CHOPPER);
   Engine::SceneObject& drone = Object("Drones/Drone");
@@ -292,6 +386,19 @@ TEST_F(ArcadeTest, ADroneThatWasShotComesBackHarmful) {
   drone.SetPosition(Pilot().Position2D());
   RunFrames(3);
   EXPECT_TRUE(Pilot().dieing);
+}
+
+// A shot still flying when the helicopter is hit scores what it brings down.
+TEST_F(ArcadeTest, AShotStillFlyingAfterTheHitScores) {
+  Start(CHOPPER);
+  Engine::SceneObject& drone = Object("Drones/Drone");
+  for (auto* other : Object("Drones").Children()) other->SetActive(other == &drone);
+  drone.SetPosition(Pilot().Position2D() + Engine::Vec2(600, 0));
+  Pilot().Hit();
+  ASSERT_TRUE(Pilot().dieing);
+  Engine::Scenes().Instantiate("copter-shot", drone.Position2D());
+  ASSERT_TRUE(RunUntil([&] { return !drone.Active(); }, 1));
+  EXPECT_EQ(Score(), 150);
 }
 
 TEST_F(ArcadeTest, ADroneKeepsItsFirstColourForTwoSecondsAndThenTakesItsHeights) {
@@ -332,6 +439,25 @@ TEST_F(ArcadeTest, AGoodCatcherLastsAndWinsALostBasketBack) {
     wonBack |= Shown("Bottom Basket");
   }
   EXPECT_TRUE(wonBack);
+}
+
+// Rounds of 12 s after a first pause of 3 s, with 2 s between them. A score of exactly the price wins
+// nothing; one point more wins the bucket back when the next round begins, and raises the price by 1000.
+TEST_F(ArcadeTest, ABucketComesBackForAScoreAboveItsPriceWhenTheNextRoundBegins) {
+  Start(CATCHER);
+  Object("Floor").SetActive(false);
+  Object("Bottom Basket").SetActive(false);
+  // Catches score too, so the score is held where it is put.
+  const auto holdScore = [&](int score, float seconds) {
+    EXPECT_FALSE(RunUntil([&] { return (Manager().currentLevel.score = score) < 0; }, seconds));
+  };
+  holdScore(300, 3 + 12 + 2.2f);
+  EXPECT_FALSE(Shown("Bottom Basket"));
+  holdScore(301, 12.5f);
+  EXPECT_FALSE(Shown("Bottom Basket"));
+  holdScore(301, 2.2f);
+  EXPECT_TRUE(Shown("Bottom Basket"));
+  EXPECT_FLOAT_EQ(The<Engine::Bar>("Fill").value, 23);
 }
 
 TEST_F(ArcadeTest, ABucketCountsTheItemItCaughtLastOnlyOnce) {

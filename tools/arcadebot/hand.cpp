@@ -14,6 +14,8 @@ using Engine::FRAME_RATE;
 
 // A practised player's game is cut off here, and counts as this long.
 constexpr int LONGEST_TRY = 300 * FRAME_RATE;
+// A run ends this long after the death at the latest.
+constexpr int LONGEST_END = 5;
 
 }  // namespace
 
@@ -56,6 +58,9 @@ Try Hand::Play(Playtest::GameDriver& driver, Sight& sight) {
     if (now != place) heading = static_cast<int>(Engine::Sign(now - place));
     place = now;
   }
+  // What is hit between the death and the end of the run still counts.
+  for (int frame = 0; frame < LONGEST_END * FRAME_RATE && !Vantor::Game().LevelEnded(); ++frame)
+    driver.RunFrames(1);
   played.score = Vantor::Game().currentLevel.score;
   return played;
 }

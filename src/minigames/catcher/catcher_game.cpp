@@ -31,22 +31,28 @@ class KablamBoss final : public Engine::Component {
         .Operation("Drop", &KablamBoss::Drop);
   }
 
-  float Speed() const { return droppers.back()->speed; }
-
-  void Drop(float speed) {
+  void Drop(float fallSpeed) {
     if (const auto anim = Get<Engine::Animator>()) anim->SetTrigger("Drop");
-    Vantor::DropTo& item = *droppers[dropIndex++ % droppers.size()];
-    item.Get<Engine::SpriteRenderer>()->SetEnabled(true);
-    item.ReTrigger(speed);
+    dropRenderers[dropIndex]->SetEnabled(true);
+    droppers[dropIndex]->ReTrigger(fallSpeed);
+    dropIndex = (dropIndex + 1) % droppers.size();
   }
 
+  float speed = 0;  // Its items' fall speed.
+
  private:
+  // Before the rounds start, so that they can take its speed.
   void OnWake() override {
     droppers = Object().GetAllInChildren<Vantor::DropTo>();
-    for (const auto& item : droppers) item->Get<Engine::SpriteRenderer>()->SetEnabled(false);
+    for (const auto& item : droppers) {
+      dropRenderers.push_back(item->Get<Engine::SpriteRenderer>());
+      dropRenderers.back()->SetEnabled(false);
+      speed = item->speed;
+    }
   }
 
   std::vector<Ref<Vantor::DropTo>> droppers;
+  std::vector<Ref<Engine::SpriteRenderer>> dropRenderers;
   size_t dropIndex = 0;
 };
 
@@ -69,7 +75,7 @@ class Kablam final : public Engine::Component {
   }
 
   bool NeedsBucket() const { return MissingBucket() != nullptr; }
-  void Stop() { StopRoutines(); }
+  void Stop() { stop = true; }
 
   void AddBucket() {
     if (!NeedsBucket()) return;
@@ -83,53 +89,76 @@ class Kablam final : public Engine::Component {
   static constexpr int BUCKET_PRICE_RISE = 1000;
   static constexpr int LAST_OF_SEVEN = 6;
 
-  void OnStart() override { Run(PlayRounds()); }
+  void OnStart() override {
+    for (const auto& window : bossObjects) bosses.push_back(window->Get<KablamBoss>());
+    windows = static_cast<int>(bosses.size());
+    _segmentDuration = segmentDuration;
+    _pauseDuration = pauseDuration;
+    _interval = interval;
+    interval = 0;
+    speed = bosses.front()->speed;
+    for (Engine::SceneObject* bucket : bucketContainer->Children()) buckets.emplace_back(bucket);
+    _newBucketScore = newBucketScore;
+    if (panel) writers = panel->GetAllInChildren<Vantor::TextWriter>();
+  }
 
-  Engine::Routine PlayRounds() {
-    float speed = bossObjects.front()->Speed();
-    co_await Seconds(initialPause);
-    for (int visits = 1;; ++visits) {
-      for (float left = segmentDuration; left > 0; left -= interval) {
-        PickWindow().Drop(speed);
-        co_await Seconds(std::min(interval, left));
+  void OnUpdate() override {
+    if (initialPause >= 0 || stop) {
+      initialPause -= DeltaTime();
+    } else if (segmentDuration > 0) {
+      segmentDuration -= DeltaTime();
+      if (interval > 0) {
+        interval -= DeltaTime();
+      } else {
+        interval = _interval;
+        bosses[static_cast<size_t>(PickWindow())]->Drop(speed);
       }
-      co_await Seconds(pauseDuration);
-      interval *= 0.95f;
-      segmentDuration *= 1.025f;
-      speed *= 1.075f;
-      Announce(visits);
-      co_await Seconds(interval);
+    } else if (pauseDuration > 0) {
+      pauseDuration -= DeltaTime();
+    } else {
+      NextRound();
     }
   }
 
-  void Announce(int round) {
+  void NextRound() {
+    pauseDuration = _pauseDuration;
+    interval = _interval *= 0.95f;
+    segmentDuration = _segmentDuration *= 1.025f;
+    speed *= 1.075f;
     if (Game().currentLevel.score > newBucketScore && NeedsBucket()) {
-      newBucketScore += BUCKET_PRICE_RISE;
+      newBucketScore = _newBucketScore += BUCKET_PRICE_RISE;
       AddBucket();
     }
-    if (Game().ShowPanel(Panels::LOW, 1.5f) && panel) {
-      for (const auto& writer : panel->GetAllInChildren<Vantor::TextWriter>())
-        writer->Rewrite(fmt::format("ROUND {}", round));
+    if (Game().ShowPanel(Panels::LOW, 1.5f)) {
+      for (const auto& writer : writers) writer->Rewrite(fmt::format("ROUND {}", visits));
     }
+    ++visits;
     Audio().Play("Collect Continue");
   }
 
   // The outer two are drawn again, so they come up less often.
-  KablamBoss& PickWindow() {
-    const auto draw = [&] { return Engine::Random().Range(0, static_cast<int>(bossObjects.size())); };
-    const int first = draw();
-    return *bossObjects[static_cast<size_t>(first == 0 || first == LAST_OF_SEVEN ? draw() : first)];
+  int PickWindow() {
+    const auto draw = [&] { return Engine::Random().Range(0, windows); };
+    index = draw();
+    if (index == 0 || index == LAST_OF_SEVEN) index = draw();
+    return index;
   }
 
   Engine::SceneObject* MissingBucket() const {
-    const auto& buckets = bucketContainer->Children();
-    const auto missing = std::ranges::find(buckets, false, &Engine::SceneObject::Active);
-    return missing == buckets.end() ? nullptr : *missing;
+    const auto missing = std::ranges::find_if(buckets, [](const auto& bucket) { return !bucket->Active(); });
+    return missing == buckets.end() ? nullptr : &**missing;
   }
 
   Ref<Engine::SceneObject> panel, bucketContainer;
-  std::vector<Ref<KablamBoss>> bossObjects;
+  std::vector<Ref<Engine::SceneObject>> bossObjects;
   float segmentDuration = 5, pauseDuration = 2, interval = 1, initialPause = 1;
+
+  std::vector<Ref<KablamBoss>> bosses;
+  std::vector<Ref<Engine::SceneObject>> buckets;
+  std::vector<Ref<Vantor::TextWriter>> writers;
+  float _segmentDuration = 0, _pauseDuration = 0, _interval = 0, speed = 0;
+  int windows = 0, index = 0, _newBucketScore = 0, visits = 1;
+  bool stop = false;
 };
 
 // A bucket, which shuttles or keeps under another.
@@ -147,16 +176,19 @@ class KablamCatch final : public Engine::Component {
 
   // The player calls it, so that the buckets move in order.
   void FakeUpdate() {
-    Engine::Vec3 place = Object().LocalPosition();
+    const Engine::Vec3 place = Object().LocalPosition();
+    Engine::Vec2& newPosition = shuttle.newPosition;
+    newPosition = Engine::Vec2(place);
+    if (!follow) shuttle.direction = shuttle.acceleration;
     if (follow) {
-      place.x = follow->Object().LocalPosition().x;
-    } else if ((reset && shuttle.acceleration < 0) || shuttle.Free(place.x)) {
-      place.x += shuttle.speed * static_cast<float>(shuttle.acceleration) * Engine::Time().Delta();
+      newPosition.x = follow->Object().LocalPosition().x;
+    } else if ((reset && shuttle.direction < 0) || shuttle.Free(place.x)) {
+      newPosition.x += shuttle.speed * static_cast<float>(shuttle.direction) * Engine::Time().Delta();
     } else {
-      if (std::exchange(reset, false)) place = {resetPosition, place.z};
+      if (std::exchange(reset, false)) newPosition = resetPosition;
       shuttle.Reverse();
     }
-    Object().SetLocalPosition(place);
+    Object().SetLocalPosition(Engine::Vec3(newPosition, place.z));
   }
 
   Vantor::Shuttle shuttle;
@@ -204,25 +236,28 @@ class CatcherPlayer final : public ShuttlingPlayer {
         .Field("middle", &CatcherPlayer::middle)
         .Field("bottom", &CatcherPlayer::bottom)
         .Field("kablam", &CatcherPlayer::kablam)
-        .Rule("expected three buckets and the rounds",
-              [](auto& self) { return self.top && self.middle && self.bottom && self.kablam; });
+        .Rule("expected three buckets and the rounds", [](auto& self) {
+          return self.top && self.middle && self.bottom && self.kablam &&
+                 self.top->template Get<KablamCatch>() && self.middle->template Get<KablamCatch>() &&
+                 self.bottom->template Get<KablamCatch>();
+        });
   }
 
   void LeftRight() override {
     Audio().Play("Spikes");
-    if (top->Live()) top->LeftRight();
-    if (mode == CatcherMode::Latched && middle->Live()) middle->LeftRight();
+    if (top->Active()) topScript->LeftRight();
+    if (mode == CatcherMode::Latched && middle->Active()) middleScript->LeftRight();
   }
 
   // Sets the middle bucket free, and from then on turns it round.
   void Shoot() override {
-    if (!middle->Live()) return;
+    if (!middle->Active()) return;
     if (mode == CatcherMode::Synchronized) {
-      middle->follow = nullptr;
+      middleScript->follow = nullptr;
       mode = CatcherMode::Latched;
       Audio().Play("Catch", 1.2f);
     } else {
-      middle->LeftRight();
+      middleScript->LeftRight();
       Audio().Play("Reverse");
     }
   }
@@ -250,9 +285,13 @@ class CatcherPlayer final : public ShuttlingPlayer {
  private:
   void OnStart() override {
     ShuttlingPlayer::OnStart();
-    Setup(*top, nullptr);
-    Setup(*middle, top);
-    Setup(*bottom, top);
+    newPosition = {};
+    topScript = top->Get<KablamCatch>();
+    middleScript = middle->Get<KablamCatch>();
+    bottomScript = bottom->Get<KablamCatch>();
+    Setup(*topScript, nullptr);
+    Setup(*middleScript, topScript);
+    Setup(*bottomScript, topScript);
     ready = true;
     if (mainMenuPanel) mainMenuPanel->SetActive(false);
     Game().magneticMinigame = false;
@@ -267,18 +306,19 @@ class CatcherPlayer final : public ShuttlingPlayer {
   void OnUpdate() override {
     if (!ready) return;
     if (gameOver) {
-      for (const auto& bucket : {top, middle, bottom}) bucket->Object().SetActive(false);
+      for (const auto& bucket : {top, middle, bottom}) bucket->SetActive(false);
       kablam->Stop();
       ready = false;
     }
-    for (const auto& bucket : {top, middle, bottom}) {
-      if (bucket->Live()) bucket->FakeUpdate();
+    for (const auto& bucket : {topScript, middleScript, bottomScript}) {
+      if (bucket->Object().Active()) bucket->FakeUpdate();
     }
   }
 
   Ref<Engine::SceneObject> mainMenuPanel;
-  Ref<KablamCatch> top, middle, bottom;
+  Ref<Engine::SceneObject> top, middle, bottom;
   Ref<Builder::Kablam> kablam;
+  Ref<KablamCatch> topScript, middleScript, bottomScript;
   bool gameOver = false, ready = false;
 
   CatcherMode mode = CatcherMode::Synchronized;
@@ -289,17 +329,26 @@ class KablamMeter final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<KablamMeter>& schema) {
     schema.Field("k", &KablamMeter::k).Rule("expected the rounds and a Bar", [](const KablamMeter& self) {
-      return self.k && self.Get<Engine::Bar>();
+      return self.k && self.k->template Get<Builder::Kablam>() && self.Get<Engine::Bar>();
     });
   }
 
  private:
+  void OnWake() override { meter = Get<Engine::Bar>(); }
+  void OnStart() override { kablam = k->Get<Builder::Kablam>(); }
+
   void OnUpdate() override {
-    Get<Engine::Bar>()->value =
-        static_cast<float>(std::min(Game().currentLevel.score * 100 / k->newBucketScore, 100));
+    const int score = Game().currentLevel.score;
+    percent = score == 0
+                  ? 0
+                  : std::trunc(static_cast<float>(score) * 100 / static_cast<float>(kablam->newBucketScore));
+    meter->value = std::min(percent, 100.0f);
   }
 
-  Ref<Builder::Kablam> k;
+  Ref<Engine::SceneObject> k;
+  Ref<Builder::Kablam> kablam;
+  Ref<Engine::Bar> meter;
+  float percent = 0;
 };
 
 }  // namespace
@@ -318,14 +367,20 @@ class KablamBottom final : public Vantor::Enemy {
   void Restart() { Vantor::PlayAgain("1983"); }
 
  private:
+  // In place of the enemy's own start: this floor never kills by touch.
+  void OnStart() override {
+    if (playeObject) playerScript = playeObject->Get<Vantor::CatcherPlayer>();
+  }
+
   void OnTriggerEnter(Engine::Collider& other) override {
     const auto drop = other.HasTag(Tags::COLLECTABLE) ? other.Get<Vantor::DropTo>() : nullptr;
     if (!drop) return;
     drop->Reset();
-    if (playeObject) playeObject->Hit();
+    if (playerScript) playerScript->Hit();
   }
 
-  Ref<Vantor::CatcherPlayer> playeObject;
+  Ref<Engine::SceneObject> playeObject;
+  Ref<Vantor::CatcherPlayer> playerScript;
 };
 
 }  // namespace

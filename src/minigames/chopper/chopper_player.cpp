@@ -32,8 +32,9 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
         .Field("top", &Shuttle::rightBound)
         .Field("bottom", &Shuttle::leftBound)
         .Field("timer", &Self::timer)
-        .Rule("expected a cam, a shot and a timer",
-              [](auto& self) { return self.cam && self.shot && self.timer; });
+        .Rule("expected a cam, a shot and a timer", [](auto& self) {
+          return self.cam && self.shot && self.timer && self.timer->template Get<PlayTime>();
+        });
   }
 
   void LeftRight() override {
@@ -42,16 +43,12 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
   }
 
   void Shoot() override {
-    if (Now() < nextVolley) return;
-    nextVolley = Now() + RESHOOT_SECONDS;
+    if (reshoot > 0) return;
     Audio().Play("Laser");
     if (anim) anim->SetTrigger("Attack");
-    for (const float lift : {0.0f, SECOND_SHOT_LIFT}) {
-      Engine::Scenes()
-          .Instantiate(shot, Position2D() + shotOffset + Engine::Vec2(0, lift))
-          .Get<Builder::Projectile>()
-          ->Ready();
-    }
+    bullet = Volley(0);
+    bullet2 = Volley(SECOND_SHOT_LIFT);
+    reshoot = RESHOOT_SECONDS;
   }
 
   void Hit() override { Hit(*cam); }
@@ -69,8 +66,18 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
 
   void OnStart() override {
     MinigamePlayer::OnStart();
+    newPosition = {};
     ready = true;
     Game().magneticMinigame = false;
+    camPosition = cam->LocalPosition();
+    playTime = timer->Get<PlayTime>();
+  }
+
+  Engine::SceneObject& Volley(float lift) {
+    Engine::SceneObject& fired =
+        Engine::Scenes().Instantiate(shot, Position2D() + shotOffset + Engine::Vec2(0, lift));
+    fired.Get<Builder::Projectile>()->Ready();
+    return fired;
   }
 
   // The frame of the first hit still flies.
@@ -78,12 +85,22 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
     if (!ready) return;
     if (gameOver) ready = false;
 
-    const bool free = Free(Object().LocalPosition().y);
-    const float climb = free ? speed * static_cast<float>(acceleration) : 0;
-    hangtime = free ? HANG_SECONDS : hangtime - DeltaTime();
-    if (hangtime <= 0) LeftRight();
-    Object().Move(Engine::Vec2(groundSpeed, climb) * DeltaTime());
-    cam->Move({groundSpeed * DeltaTime(), 0});
+    reshoot -= DeltaTime();
+    direction = acceleration;
+    const Engine::Vec3 local = Object().LocalPosition();
+    float y = local.y;
+    if (Free(y)) {
+      y += speed * static_cast<float>(direction) * DeltaTime();
+      hangtime = HANG_SECONDS;
+    } else if (hangtime <= 0) {
+      LeftRight();
+    } else {
+      hangtime -= DeltaTime();
+    }
+    newPosition = {local.x + groundSpeed * DeltaTime(), y};
+    Object().SetLocalPosition(Engine::Vec3(newPosition, local.z));
+    camPosition.x += groundSpeed * DeltaTime();
+    cam->SetLocalPosition(camPosition);
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
@@ -94,19 +111,22 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
                            Name());
       Hit();
     } else if (other.HasTag(Tags::POWER_UP)) {
-      timer->AddTime(BONUS_SECONDS);
+      playTime->AddTime(BONUS_SECONDS);
       Audio().Play("Collect PowerUp");
     }
   }
 
   Engine::Ref<Engine::SceneObject> cam;
   Engine::Ref<Engine::ParallaxBackground> parallax;
-  Engine::Ref<PlayTime> timer;
+  Engine::Ref<Engine::SceneObject> timer;
+  Engine::Ref<PlayTime> playTime;
   Engine::Template shot;
   Engine::Vec2 shotOffset;
   float groundSpeed = 300;
 
-  float hangtime = 0, nextVolley = 0;
+  Engine::Vec3 camPosition;
+  Engine::Ref<Engine::SceneObject> bullet, bullet2;  // The last volley.
+  float hangtime = 0, reshoot = 0;
   bool gameOver = false, ready = false;
 };
 

@@ -162,6 +162,7 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
     const Ref<ChopperSegment> segment = Engine::Random().Pick(segments);
     std::erase(segments, segment);
     activeSegments.push_back(segment);
+    currentSegment = segment;
     segment->Object().SetX(cam->Position().x + offset);
     segment->LateSetup(*this);
   }
@@ -212,6 +213,7 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
   float offset = 400;
 
   std::vector<Ref<ChopperSegment>> segments, activeSegments;
+  Ref<ChopperSegment> currentSegment;
   std::vector<Ref<ChopperMemo>> collectables;
   std::vector<Ref<ChopperEnemy>> enemies;
   size_t nextCollectable = 0, nextEnemy = 0;
@@ -226,21 +228,25 @@ class ChopperBoundary final : public Engine::Component {
   }
 
  private:
+  void OnStart() override {
+    if (poolObject) pool = poolObject->Get<ChopperPool>();
+  }
+
   void OnTriggerEnter(Engine::Collider& other) override {
     if (!other.HasTag(Tags::GROUND)) return;
-    if (entrance && poolObject) poolObject->AddSegment();
+    if (entrance && pool) pool->AddSegment();
     const auto segment = entrance || other.Name() == "tail" ? nullptr : other.Get<ChopperSegment>();
     if (segment) segment->Retire();
   }
 
-  Ref<ChopperPool> poolObject;
+  ObjectRef poolObject;
+  Ref<ChopperPool> pool;
   bool entrance = false;
 };
 
 void ChopperEnemy::OnTriggerEnter(Engine::Collider& other) {
   const auto player = Game().simplePlayer;
-  if (dead || !player || player->dieing) return;
-  if (other.HasTag(Tags::PLAYER)) player->Hit();
+  if (other.HasTag(Tags::PLAYER) && !dead && player) player->Hit();
   if (!shootable || !other.HasTag(Tags::BULLET)) return;
   dead = true;
   Game().currentLevel.AddScore(POINTS);

@@ -39,15 +39,18 @@ class MarchingRow : public Builder::Base {
   void Ready() override {
     constexpr int TYPES = 33;
     if (invaderType == 0) invaderType = Engine::Random().Range(1, TYPES + 1);
+    _startX = Position().x;
     for (const auto& animator : Object().GetAllInChildren<Engine::Animator>())
       animator->SetInteger("Type", invaderType);
-    startX = Position().x;
   }
 
   void Stomp() {
-    steps = (steps + 1) % stompLimit;
-    Object().Move(steps > 0 ? Engine::Vec2(heading * stompDistance.x, 0)
-                            : Engine::Vec2(startX - Position().x, -stompDistance.y));
+    if (--_limit > 0) {
+      Object().Move({heading * stompDistance.x, 0});
+    } else {
+      Object().Move({_startX - Position().x, -stompDistance.y});
+      _limit = stompLimit;
+    }
     Audio().Play("Movement");
   }
 
@@ -57,20 +60,29 @@ class MarchingRow : public Builder::Base {
  protected:
   explicit MarchingRow(float heading) : heading(heading) {}
 
+  // The clocks of its steps and speed-ups, and its count of steps.
+  void ReadyClocks() {
+    _delay = stompDelay;
+    _limit = stompLimit;
+    _speedDelay = speedDelay;
+  }
+
  private:
   virtual bool MayMarch() { return true; }
 
   void OnUpdate() final {
     initialDelay -= DeltaTime();
     if (initialDelay > 0 || !MayMarch()) return;
-    if ((sinceStep += DeltaTime()) >= stompDelay) {
-      sinceStep = 0;
+    _delay -= DeltaTime();
+    _speedDelay -= DeltaTime();
+    if (_delay <= 0) {
       Stomp();
+      _delay = stompDelay;
     }
-    if ((sinceSpeedUp += DeltaTime()) >= speedDelay) {
-      sinceSpeedUp = 0;
+    if (_speedDelay <= 0) {
       stompDelay /= speedMultiplier;
-      sinceStep /= speedMultiplier;
+      _delay /= speedMultiplier;
+      _speedDelay = speedDelay;
     }
   }
 
@@ -80,8 +92,8 @@ class MarchingRow : public Builder::Base {
   float speedMultiplier = 1.25f;
 
   float heading;
-  float startX = 0, sinceStep = 0, sinceSpeedUp = 0;
-  int steps = 0;
+  float _delay = 0, _startX = 0, _speedDelay = 0;
+  int _limit = 0;
 };
 
 }  // namespace
@@ -95,7 +107,10 @@ class Invaders final : public MarchingRow {
   Invaders() : MarchingRow(-1) {}
 
  private:
-  void OnStart() override { ReadyIn(1); }
+  void OnStart() override {
+    ReadyClocks();
+    ReadyIn(1);
+  }
   bool MayMarch() override { return NotWaiting() && InView(); }
 };
 
@@ -104,6 +119,8 @@ class Invaders final : public MarchingRow {
 
 namespace Vantor {
 namespace {
+
+class AllInvaders;
 
 // One alien. Some fire, more of them in later waves.
 class Invader final : public Engine::Component {
@@ -121,7 +138,7 @@ class Invader final : public Engine::Component {
     // It goes on firing through its dying second, as its looks show it dying.
     dead = true;
     Game().currentLevel.AddScore(score);
-    if (const auto animator = Get<Engine::Animator>()) animator->SetBool("Dead", true);
+    if (animator) animator->SetBool("Dead", true);
     Audio().Play("Small Explosion");
     Object().Destroy(1);
   }
@@ -131,22 +148,20 @@ class Invader final : public Engine::Component {
  private:
   static constexpr float LANDING_HEIGHT = 100;
 
-  void OnWake() override {
-    killer = PercentFiring() < Engine::Random().Range(0, 10);
-    if (killer) Run(KeepFiring(static_cast<float>(Engine::Random().Range(5, 10))));
-  }
-
-  Engine::Routine KeepFiring(float delay) {
-    for (;;) {
-      co_await Seconds(delay);
-      Engine::Scenes().Instantiate("Bullet", Position()).SetActive(true);
-      Audio().Play("Laser");
-    }
-  }
+  void OnWake() override;
 
   void OnUpdate() override {
+    if (!killer) return;
+    if (_delay <= 0) {
+      bullet = Engine::Scenes().Instantiate("Bullet", Position());
+      bullet->SetActive(true);
+      Audio().Play("Laser");
+      _delay = delay;
+    } else {
+      _delay -= DeltaTime();
+    }
     const auto ship = Game().simplePlayer;
-    if (killer && ship && ship->Position().y >= Position().y - LANDING_HEIGHT) Game().KillPlayer(true);
+    if (ship && ship->Position().y >= Position().y - LANDING_HEIGHT) Game().KillPlayer(true);
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
@@ -161,6 +176,10 @@ class Invader final : public Engine::Component {
     }
   }
 
+  Ref<Engine::Animator> animator;
+  Ref<AllInvaders> all;
+  Ref<Engine::SceneObject> bullet;  // Its last shot.
+  float delay = 0, _delay = 0;
   bool killer = false, dead = false;
 };
 
@@ -175,6 +194,7 @@ class InvaderSet final : public MarchingRow {
  private:
   void OnStart() override {
     Ready();
+    ReadyClocks();
     for (const auto& invader : Object().GetAllInChildren<Invader>()) invader->score = score;
   }
 
@@ -186,8 +206,10 @@ class InvaderSetup;
 // One wave, which asks for the next when it is cleared.
 class AllInvaders final : public Engine::Component {
  public:
-  void Reset(Ref<InvaderSetup> setup, Ref<TextWriter> writer) {
+  void Reset() {
+    player = Game().simplePlayer;
     const int wave = Engine::Use<WaveCount>().visits;
+    writer = panel ? panel->GetInChildren<TextWriter>() : nullptr;
     if (writer) writer->Rewrite(wave == 1 ? "SPACE CADET" : fmt::format("NEW WAVE {}", wave));
     invaderSets = Object().GetAllInChildren<InvaderSet>();
     int type = wave * 4 - 3;
@@ -195,7 +217,6 @@ class AllInvaders final : public Engine::Component {
       row->invaderType = type++;
       row->speedDelay -= 0.5f * static_cast<float>(wave);
     }
-    invaderSetup = setup;
     Run(CheckEndLevel());
   }
 
@@ -203,11 +224,15 @@ class AllInvaders final : public Engine::Component {
     return std::ranges::all_of(invaderSets, [](const auto& row) { return row->Object().ChildCount() == 0; });
   }
 
+  Ref<Engine::SceneObject> panel;
+  Ref<InvaderSetup> invaderSetup;
+
  private:
   Engine::Routine CheckEndLevel();
   void EndLevel();
 
-  Ref<InvaderSetup> invaderSetup;
+  Ref<SimplePlayer> player;
+  Ref<TextWriter> writer;
   std::vector<Ref<InvaderSet>> invaderSets;
 };
 
@@ -225,7 +250,10 @@ class InvaderSetup final : public Engine::Component {
     if (invaderGO) invaderGO->Destroy();
     invaderGO = Engine::Scenes().Instantiate(waveTemplate, Object());
     Engine::Use<WaveCount>().visits = ++visits;
-    invaderGO->Get<AllInvaders>()->Reset(this, panel ? panel->GetInChildren<TextWriter>() : nullptr);
+    invaders = invaderGO->Get<AllInvaders>();
+    invaders->panel = panel;
+    invaders->invaderSetup = this;
+    invaders->Reset();
     co_await Seconds(1);
     Audio().Play("Teleport");
   }
@@ -240,8 +268,16 @@ class InvaderSetup final : public Engine::Component {
   Engine::Template waveTemplate;
 
   Ref<Engine::SceneObject> invaderGO;
+  Ref<AllInvaders> invaders;
   int visits = 0;
 };
+
+void Invader::OnWake() {
+  all = Object().GetInParents<AllInvaders>();
+  animator = Get<Engine::Animator>();
+  killer = PercentFiring() < Engine::Random().Range(0, 10);
+  if (killer) delay = _delay = static_cast<float>(Engine::Random().Range(5, 10));
+}
 
 Engine::Routine AllInvaders::CheckEndLevel() {
   constexpr float SHORTEST_WAVE = 15;
@@ -268,26 +304,36 @@ class LeftRightPlayer final : public ShuttlingPlayer {
   }
 
   void Shoot() override {
-    if (Now() >= nextShot) Fire();
+    if (fireDelay <= 0) Fire();
   }
 
   void Fire() {
     Engine::Scenes().Instantiate(bullet, Position2D() + fireOffset);
-    nextShot = Now() + fireDelay;
+    fireDelay = _fireDelay;
     Audio().Play("Laser");
   }
 
  private:
+  // The first shot may go at once.
+  void OnStart() override {
+    ShuttlingPlayer::OnStart();
+    direction = 0;
+    newPosition = {};
+    _fireDelay = fireDelay;
+    fireDelay = 0;
+  }
+
   void OnUpdate() override {
     if (Engine::Input().Held(Engine::Key::Space)) Shoot();
     ShuttlingPlayer::OnUpdate();
+    fireDelay -= DeltaTime();
   }
 
   Engine::Template bullet;
   Engine::Vec2 fireOffset;
-  float fireDelay = 1;
+  float fireDelay = 1;  // Set, the time between shots; in play, the time to the next.
 
-  float nextShot = 0;
+  float _fireDelay = 1;
 };
 
 }  // namespace

@@ -103,18 +103,23 @@ class PaddlePlayer final : public ShuttlingPlayer {
   void Shoot() override {
     if (gameOver) {
       // Not before the run is saved: the player is still pressing as the ball is lost.
-      if (Game().LevelEnded()) Engine::Scenes().LoadScene(SCENE);
-    } else if (ball && !ball->released) {
-      ball->Release(static_cast<float>(acceleration));
+      if (!Game().LevelEnded()) return;
+      gameOver = false;
+      Engine::Scenes().LoadScene(SCENE);
+    } else if (ballScript && !ballScript->released) {
+      ballScript->Release(static_cast<float>(acceleration));
       if (mainMenuPanel) mainMenuPanel->SetActive(false);
     } else {
       Reverse();
     }
   }
 
+  // Only a paddle at its own width grows; a second power ball while it is wide changes nothing.
   void EnBiggen() {
     Audio().Play("Power Up");
-    if (!wide.Running()) wide = Run(Smalify(WIDE_SECONDS));
+    if (Object().LocalScale().x != originalScale) return;
+    Object().SetLocalScale(Vec2(originalScale * WIDENING, Object().LocalScale().y));
+    Run(Smalify(WIDE_SECONDS));
   }
 
   void LoseBall(Engine::SceneObject& lost, ObjectRef panel) {
@@ -127,18 +132,29 @@ class PaddlePlayer final : public ShuttlingPlayer {
  private:
   static constexpr float WIDENING = 1.5f, WIDE_SECONDS = 20;
 
-  Engine::Routine Smalify(float seconds) {
-    const Engine::Vec3 originalScale = Object().LocalScale();
-    Object().SetLocalScale(originalScale * Engine::Vec3(WIDENING, 1, 1));
-    co_await Engine::Seconds(seconds);
-    Audio().Play("Power Up", -1);
-    Object().SetLocalScale(originalScale);
+  void OnWake() override {
+    ShuttlingPlayer::OnWake();
+    if (ball) ballScript = ball->Get<Ball_script>();
   }
 
-  Ref<Ball_script> ball;
+  void OnStart() override {
+    ShuttlingPlayer::OnStart();
+    newPosition = {};
+    direction = 0;
+    originalScale = Object().LocalScale().x;
+  }
+
+  Engine::Routine Smalify(float seconds) {
+    co_await Engine::Seconds(seconds);
+    Audio().Play("Power Up", -1);
+    Object().SetLocalScale(Vec2(originalScale, Object().LocalScale().y));
+  }
+
+  ObjectRef ball;
   ObjectRef mainMenuPanel;
 
-  Engine::RoutineHandle wide;
+  Ref<Ball_script> ballScript;
+  float originalScale = 1;
   bool gameOver = false;
 };
 
@@ -173,13 +189,19 @@ class GameOverDetector_script final : public Vantor::Enemy {
   }
 
  private:
+  // In place of the enemy's own start: this floor never kills by touch.
+  void OnStart() override {
+    if (playeObject) playerScript = playeObject->Get<Vantor::PaddlePlayer>();
+  }
+
   void OnCollisionEnter(const Engine::Collision& collision) override {
-    if (!playeObject || !collision.other.HasTag(Tags::PLAYER) || std::exchange(visited, true)) return;
-    playeObject->LoseBall(collision.other.Object(), gameOverPanel);
+    if (!playerScript || !collision.other.HasTag(Tags::PLAYER) || std::exchange(visited, true)) return;
+    playerScript->LoseBall(collision.other.Object(), gameOverPanel);
   }
 
   ObjectRef gameOverPanel;
-  Ref<Vantor::PaddlePlayer> playeObject;
+  ObjectRef playeObject;
+  Ref<Vantor::PaddlePlayer> playerScript;
   bool visited = false;
 };
 
@@ -199,14 +221,20 @@ class BrickLevel final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { Run(PayWhenCleared()); }
+  // A wall with no badge of its own awards none.
+  void OnStart() override {
+    if (!achievement.empty()) a = Models::Achievement::FindBySortName(achievement);
+  }
 
-  Engine::Routine PayWhenCleared() {
-    co_await Engine::Seconds(checkTime);
-    while (Object().ChildCount() > 0) co_await Engine::Seconds(1);
+  // Looks once a second whether the last brick has gone.
+  void OnUpdate() override {
+    checkTime -= DeltaTime();
+    if (checkTime > 0) return;
+    checkTime = 1;
+    if (Object().ChildCount() > 0) return;
     Game().WritePanel(Panels::LOW, 5, color);
     Game().currentLevel.AddScore(bonus);
-    if (!achievement.empty()) Models::Achievement::FindBySortName(achievement).Add();
+    if (a) a->Add();
     Audio().Play("Open");
     Object().Destroy();
   }
@@ -215,6 +243,7 @@ class BrickLevel final : public Engine::Component {
   std::string achievement;
   int bonus = 0;
   float checkTime = 1;
+  std::optional<Models::Achievement> a;
 };
 
 // Widens the paddle when the ball touches it.
