@@ -89,8 +89,7 @@ class ChopperEnemy final : public Engine::Component {
     const auto anim = transition ? Get<Engine::Animator>() : nullptr;
     if (!anim) return;
     const bool high = Position().y > transitionPoint;
-    anim->SetBool("Black", high);
-    anim->SetBool("Green", !high);
+    anim->SetTrigger(high ? "Black" : "Green");
   }
 
   Ref<ChopperPool> pool;
