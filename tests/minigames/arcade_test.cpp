@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touches.h"
+#include "level/hazards/projectiles.h"
 #include "level/movers/drops.h"
 #include "minigames/minigame_player.h"
 #include "models/achievement.h"
@@ -354,6 +355,30 @@ TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
   Engine::Input().ReportKey(Engine::Key::Space, true);
   RunFrames(1);
   EXPECT_EQ(climb(), first);
+}
+
+// A blimp drifts back along its segment only while it is about its camera's view.
+TEST_F(ArcadeTest, ABlimpDriftsOnlyNearTheView) {
+  Start(CHOPPER);
+  Pilot().godMode = true;
+  for (Engine::SceneObject* segment : Object("Terrain").Children()) {
+    const Engine::Ref<Engine::SceneObject> found = segment->Find("Obstacles/Blimp");
+    if (!found) continue;
+    found->SetActive(true);
+    const Engine::SceneObject& cam = Object("Main Camera");
+    for (const float screens : {0.0f, 4.0f}) {
+      found->SetPosition({cam.Position().x + screens * 1920, 0});
+      const float x = found->Position().x;
+      RunSeconds(1);
+      const float moved = found->Position().x - x;
+      if (screens == 0)
+        EXPECT_NEAR(moved, -50, 2);
+      else
+        EXPECT_EQ(moved, 0);
+    }
+    return;
+  }
+  FAIL() << "no blimp";
 }
 
 // Left alone it climbs to its top, hangs there a second, dives to its bottom, hangs a second and climbs
