@@ -357,6 +357,35 @@ TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
   EXPECT_EQ(climb(), first);
 }
 
+// Return fires one volley and Space turns once, whether a button or the helicopter itself hears the key.
+TEST_F(ArcadeTest, TheHelicopterTakesEachKeyOnceWithOrWithoutItsButtons) {
+  const auto shots = [] {
+    int count = 0;
+    for (const auto* root : Engine::Scenes().Roots()) count += root->Get<Builder::Projectile>() ? 1 : 0;
+    return count;
+  };
+  for (const bool buttons : {true, false}) {
+    Start(CHOPPER);
+    Object("TurnButton").SetActive(buttons);
+    Object("FireButton").SetActive(buttons);
+    const auto climb = [&] {
+      const float before = Pilot().Position().y;
+      RunFrames(5);
+      return Engine::Sign(Pilot().Position().y - before);
+    };
+    const float first = climb();
+    Engine::Input().ReportKey(Engine::Key::Space, true);
+    RunFrames(1);
+    Engine::Input().ReportKey(Engine::Key::Space, false);
+    EXPECT_EQ(climb(), -first) << "buttons " << buttons;
+    const int before = shots();
+    Engine::Input().ReportKey(Engine::Key::Return, true);
+    RunFrames(1);
+    Engine::Input().ReportKey(Engine::Key::Return, false);
+    EXPECT_EQ(shots(), before + 2) << "buttons " << buttons;
+  }
+}
+
 // A blimp drifts back along its segment only while it is about its camera's view.
 TEST_F(ArcadeTest, ABlimpDriftsOnlyNearTheView) {
   Start(CHOPPER);
