@@ -163,6 +163,7 @@ TEST_F(BossTest, TheSwingTurnsAndFiresOnItsOwnCountsAndAHitPutsOffTheLaser) {
   EXPECT_FALSE(turned());
   RunSeconds(0.1f);
   EXPECT_TRUE(turned());
+  EXPECT_EQ(Object("Swing").LocalScale().z, 0);
   RunSeconds(0.5f);
   EXPECT_FALSE(turned());
   EXPECT_EQ(heard.Count("NoidLaser"), 1);
