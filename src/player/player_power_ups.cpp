@@ -23,7 +23,7 @@ void Player::StartPowerUp(float duration, bool vincibility) {
   ReallyEndPowerUp(vincibility);
   if (!kzCamera && Game().camera) kzCamera = Game().camera->Get<KzCamera>();
   Engine::Audio().Play("Power Up");
-  currentPowerUp.Stop();
+  // A retry started while he dies runs on beside the new timer.
   if (duration > 0) currentPowerUp = Run(EndPowerUp(duration));
   poweredUp = true;
   if (!Game().hideHud) Engine::Screens().Show(Elements::POWER_UP);

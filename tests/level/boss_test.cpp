@@ -93,6 +93,20 @@ TEST_F(BossTest, HisMovesEndExactlyOnTheirMarksAndAReverseToTheStartResetsHim) {
   EXPECT_EQ(x(), 1460);
 }
 
+// The ship's descent aims at its stop point on both axes, though it only moves down.
+TEST_F(BossTest, TheShipComesDownStraightOntoItsStopPoint) {
+  Load(R"([{name: Boss, children: [{name: Vehicle, children: [
+             {name: Noid, Builder::Noid: {vehicle: Vehicle, startPosition: [-200, 600], stopPosition: [400, 100]}}]}]}])");
+  auto& noid = The<Builder::Noid>("Noid");
+  noid.behaviour = Builder::Noid::Behaviours::SpaceshipIn;
+  noid.Trigger();
+  RunFrames(1);
+  EXPECT_EQ(noid.VehicleStop(), Engine::Vec2(400, 100));
+  RunSeconds(3.5f);
+  EXPECT_EQ(Object("Vehicle").LocalPosition().x, -200);
+  EXPECT_LE(Object("Vehicle").LocalPosition().y, 100);
+}
+
 TEST_F(BossTest, ACueFindsAVillainWhoIsStillHiddenAndSkipsHisEntrance) {
   Stage(
       "{use: baron-ship, override: {Airspace: {active: false}}}, {use: baron-cue, at: [300, 0], does: "
@@ -163,6 +177,7 @@ TEST_F(BossTest, TheSwingTurnsAndFiresOnItsOwnCountsAndAHitPutsOffTheLaser) {
   EXPECT_FALSE(turned());
   RunSeconds(0.1f);
   EXPECT_TRUE(turned());
+  EXPECT_EQ(Object("Swing").LocalScale().z, 0);
   RunSeconds(0.5f);
   EXPECT_FALSE(turned());
   EXPECT_EQ(heard.Count("NoidLaser"), 1);

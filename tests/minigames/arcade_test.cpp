@@ -282,6 +282,22 @@ TEST_F(ArcadeTest, HoldingSpaceClearsAWaveAndTheNextComes) {
 
 // The first shot may go at once; the next only once its wait (0.45 s for the ship, 0.33 s for the helicopter)
 // has run down with the frames.
+// In a level the row steps left, and after the last step of a sweep drops back to the column where it
+// readied.
+TEST_F(ArcadeTest, ALevelsMarchingRowStepsLeftAndDropsBackToItsFirstColumn) {
+  Play("[{use: marching-gremlins, name: Row, at: [500, 400]}]");
+  Runner().StopRunning(true);
+  const auto row = [&] { return Object("Row").Position(); };
+  int steps = 0;
+  for (bool dropped = false; !dropped && steps < 12; ++steps) {
+    const Engine::Vec3 before = row();
+    ASSERT_TRUE(RunUntil([&] { return row() != before; }, 1));
+    dropped = row().y != before.y;
+    EXPECT_EQ(row(), dropped ? Engine::Vec3(500, before.y - 40, before.z) : before - Engine::Vec3(20, 0, 0));
+  }
+  EXPECT_LT(steps, 12);
+}
+
 TEST_F(ArcadeTest, AShotWithinTheWaitAfterTheLastIsRefused) {
   struct Case {
     int level;

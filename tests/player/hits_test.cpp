@@ -139,6 +139,20 @@ TEST_F(RunnerHits, APowerUpDueWhileHeDiesWaitsASecondAtATime) {
   EXPECT_FALSE(runner->poweredUp || runner->killOnTouch);
 }
 
+// A power-up taken while he dies leaves the retry running, and that retry ends the new one too.
+TEST_F(RunnerHits, APowerUpTakenWhileHeDiesEndsWithTheRetry) {
+  Start();
+  runner->StartPowerUp(0.5f, false);
+  runner->dieing = true;
+  RunSeconds(0.7f);
+  runner->StartPowerUp(10, false);
+  runner->dieing = false;
+  RunSeconds(0.5f);
+  EXPECT_TRUE(runner->poweredUp);
+  RunSeconds(0.6f);
+  EXPECT_FALSE(runner->poweredUp);
+}
+
 TEST_F(RunnerHits, AShieldOutlastsAPowerUpAndPopsOnce) {
   Start();
   Take("shield");

@@ -33,6 +33,8 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   void ResetVehicle();
   // Straightens him up and forgets the move.
   void Clear();
+  // Where the current move ends.
+  Engine::Vec2 VehicleStop() const { return vehicleStop; }
 
   Behaviours behaviour = Behaviours::CruiseIn;
 

@@ -232,6 +232,7 @@ Routine Noid::SpaceshipIn() {
   vehicle->SetLocalPosition(startPosition);
   Audio().Play("BossEnter");
   Move(Directions::S, stopPosition.y, slowSpeed);
+  vehicleStop.x = stopPosition.x;
   co_await Seconds(2);
   SetBobbing(true);
   co_await Seconds(2);

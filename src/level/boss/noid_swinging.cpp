@@ -58,7 +58,8 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
     triggerTiming -= DeltaTime();
     resetTimer -= DeltaTime();
     if (timing < 0) {
-      Object().FlipX();
+      // The turn is written as a flat scale, so the depth scale goes to 0 with it.
+      Object().SetLocalScale(Object().LocalScale() * Engine::Vec3(-1, 1, 0));
       timing = _timing;
     }
     if (triggerTiming < 0) {

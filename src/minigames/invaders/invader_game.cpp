@@ -46,9 +46,9 @@ class MarchingRow : public Builder::Base {
 
   void Stomp() {
     if (--_limit > 0) {
-      Object().Move({heading * stompDistance.x, 0});
+      StepTo(Position2D() + Engine::Vec2(heading * stompDistance.x, 0));
     } else {
-      Object().Move({_startX - Position().x, -stompDistance.y});
+      StepTo({_startX, Position().y - stompDistance.y});
       _limit = stompLimit;
     }
     Audio().Play("Movement");
@@ -66,6 +66,8 @@ class MarchingRow : public Builder::Base {
     _limit = stompLimit;
     _speedDelay = speedDelay;
   }
+
+  virtual void StepTo(Engine::Vec2 next) { Object().SetPosition(Engine::Vec3(next, Position().z)); }
 
  private:
   virtual bool MayMarch() { return true; }
@@ -112,6 +114,12 @@ class Invaders final : public MarchingRow {
     ReadyIn(1);
   }
   bool MayMarch() override { return NotWaiting() && InView(); }
+  void StepTo(Engine::Vec2 next) override {
+    newPos = next;
+    MarchingRow::StepTo(newPos);
+  }
+
+  Engine::Vec2 newPos;  // Where its step takes it.
 };
 
 }  // namespace
