@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touches.h"
+#include "level/hazards/projectiles.h"
 #include "level/movers/drops.h"
 #include "minigames/minigame_player.h"
 #include "models/achievement.h"
@@ -370,6 +371,59 @@ TEST_F(ArcadeTest, TheHelicopterTurnsOnceForAKeyAndOnceForItsButton) {
   Engine::Input().ReportKey(Engine::Key::Space, true);
   RunFrames(1);
   EXPECT_EQ(climb(), first);
+}
+
+// Return fires one volley and Space turns once, whether a button or the helicopter itself hears the key.
+TEST_F(ArcadeTest, TheHelicopterTakesEachKeyOnceWithOrWithoutItsButtons) {
+  const auto shots = [] {
+    int count = 0;
+    for (const auto* root : Engine::Scenes().Roots()) count += root->Get<Builder::Projectile>() ? 1 : 0;
+    return count;
+  };
+  for (const bool buttons : {true, false}) {
+    Start(CHOPPER);
+    Object("TurnButton").SetActive(buttons);
+    Object("FireButton").SetActive(buttons);
+    const auto climb = [&] {
+      const float before = Pilot().Position().y;
+      RunFrames(5);
+      return Engine::Sign(Pilot().Position().y - before);
+    };
+    const float first = climb();
+    Engine::Input().ReportKey(Engine::Key::Space, true);
+    RunFrames(1);
+    Engine::Input().ReportKey(Engine::Key::Space, false);
+    EXPECT_EQ(climb(), -first) << "buttons " << buttons;
+    const int before = shots();
+    Engine::Input().ReportKey(Engine::Key::Return, true);
+    RunFrames(1);
+    Engine::Input().ReportKey(Engine::Key::Return, false);
+    EXPECT_EQ(shots(), before + 2) << "buttons " << buttons;
+  }
+}
+
+// A blimp drifts back along its segment only while it is about its camera's view.
+TEST_F(ArcadeTest, ABlimpDriftsOnlyNearTheView) {
+  Start(CHOPPER);
+  Pilot().godMode = true;
+  for (Engine::SceneObject* segment : Object("Terrain").Children()) {
+    const Engine::Ref<Engine::SceneObject> found = segment->Find("Obstacles/Blimp");
+    if (!found) continue;
+    found->SetActive(true);
+    const Engine::SceneObject& cam = Object("Main Camera");
+    for (const float screens : {0.0f, 4.0f}) {
+      found->SetPosition({cam.Position().x + screens * 1920, 0});
+      const float x = found->Position().x;
+      RunSeconds(1);
+      const float moved = found->Position().x - x;
+      if (screens == 0)
+        EXPECT_NEAR(moved, -50, 2);
+      else
+        EXPECT_EQ(moved, 0);
+    }
+    return;
+  }
+  FAIL() << "no blimp";
 }
 
 // Left alone it climbs to its top, hangs there a second, dives to its bottom, hangs a second and climbs

@@ -144,6 +144,21 @@ TEST_F(ShelvesTest, GoldGoesOnTheShelfOfItsOwnYearAndIsStillThereAtTheNextLoad) 
   EXPECT_EQ(Object("Shelves 1982").Position().x, 0);
 }
 
+// What was collected before drops onto the shelf at once, without a sound, when the shelves are opened.
+TEST_F(ShelvesTest, ItemsAlreadyCollectedDropInSilentlyAsTheShelvesOpen) {
+  Win(10, {Cassette});
+  Manager().currentWorld = "1980";
+  AwaitSummary();
+  Open("LoadMainMenu");
+  Heard& heard = Heard::Listen();
+  Tap("Shelves");
+  const Engine::SceneObject& cassette = Object("Shelves 1981/Cassettes/Cassette 1");
+  const float falling = cassette.LocalPosition().y;
+  RunSeconds(1.2f);
+  EXPECT_LT(cassette.LocalPosition().y, falling);
+  EXPECT_EQ(heard.Count("Collect Item"), 0);
+}
+
 TEST_F(ShelvesTest, TheShelvesPutTheSummaryAwayAsTheyArrive) {
   Open("LoadMainMenu");
   Engine::Screens().ShowNow("InventorySummary");

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/effects/camera_shake.h"
 #include "engine/effects/parallax.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "level/hazards/projectiles.h"
 #include "minigames/components.h"
@@ -85,6 +86,8 @@ class ChopperPlayer final : public MinigamePlayer, public Shuttle {
     if (!ready) return;
     if (gameOver) ready = false;
 
+    if (Engine::Input().Pressed(Engine::Key::Return)) Shoot();
+    if (Engine::Input().Pressed(Engine::Key::Space)) LeftRight();
     reshoot -= DeltaTime();
     direction = acceleration;
     const Engine::Vec3 local = Object().LocalPosition();

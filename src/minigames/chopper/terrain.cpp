@@ -4,9 +4,9 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "level/collect_memo.h"
 #include "level/cycles/set_animator_option.h"
-#include "level/viewed.h"
 #include "minigames/components.h"
 #include "minigames/minigame_player.h"
 
@@ -20,25 +20,36 @@ using ObjectRef = Ref<Engine::SceneObject>;
 
 class ChopperPool;
 
-// Moves along x within its segment while it is about the view.
-class ChopperMovement final : public Builder::Viewed {
+// Moves along x within its segment while it is about the view of its segment's camera.
+class ChopperMovement final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<ChopperMovement>& schema) {
     schema.Field("speed", &ChopperMovement::speed);
   }
 
   void Reset() {
-    if (originalPosition) Object().SetLocalPosition(*originalPosition);
+    const Engine::Vec3 local = Object().LocalPosition();
+    Object().SetLocalPosition(Engine::Vec3(originalPosition, local.z));
   }
 
+  // From a little behind the left edge to a quarter screen past the right one.
+  bool InView() {
+    if (!cam) return false;
+    viewPos = cam->WorldToViewport(Position2D());
+    return -1 < viewPos.x && viewPos.x < 1.25f;
+  }
+
+  Ref<Engine::Camera> cam;
+
  private:
-  void OnWake() override { originalPosition = Object().LocalPosition(); }
+  void OnWake() override { originalPosition = Vec2(Object().LocalPosition()); }
   void OnLateUpdate() override {
-    if (CamBetween(-1, 1.25f)) Object().Move({speed * DeltaTime(), 0});
+    if (InView()) Object().Move({speed * DeltaTime(), 0});
   }
 
   float speed = 0;
-  std::optional<Engine::Vec3> originalPosition;
+  Vec2 originalPosition;
+  Vec2 viewPos;
 };
 
 // Blows up when it is shot, and lets the shot fly on, harmless.
@@ -89,8 +100,7 @@ class ChopperEnemy final : public Engine::Component {
     const auto anim = transition ? Get<Engine::Animator>() : nullptr;
     if (!anim) return;
     const bool high = Position().y > transitionPoint;
-    anim->SetBool("Black", high);
-    anim->SetBool("Green", !high);
+    anim->SetTrigger(high ? "Black" : "Green");
   }
 
   Ref<ChopperPool> pool;
@@ -128,7 +138,7 @@ class ChopperSegment final : public Engine::Component {
     const int chosen = pickOne ? Engine::Random().Range(0, pickOne->ChildCount()) : 0;
     for (int i = 0; pickOne && i < pickOne->ChildCount(); ++i) pickOne->Child(i)->SetActive(i == chosen);
     if (toggle) toggle->SetActive(coin());
-    for (const auto& mover : otherRetirees) mover->Reset();
+    for (const auto& mover : movements) mover->Reset();
   }
 
   // Once it is in place: fills its spawn points.
@@ -139,8 +149,10 @@ class ChopperSegment final : public Engine::Component {
   void OnStart() override { Setup(); }
 
   ObjectRef randomize, pickOne, toggle, collectables;
-  std::vector<Ref<ChopperMovement>> otherRetirees;
+  std::vector<ObjectRef> otherRetirees;
   Ref<ChopperPool> pool;
+  float n = 0;  // The last spawn draw.
+  std::vector<Ref<ChopperMovement>> movements;
 };
 
 // Lays its child segments out ahead of the camera, and lends out collectables and enemies in turn.
@@ -181,6 +193,7 @@ class ChopperPool final : public Engine::Component, public ICollectablePool {
   Engine::Routine ShowEnemyLater(Ref<ChopperEnemy> enemy) { return ShowLater(enemy); }
 
   void Restart() { PlayAgain("1982"); }
+  Ref<Engine::Camera> Camera() const { return cam->Get<Engine::Camera>(); }
 
  private:
   static constexpr float RESHOW_SECONDS = 5;
@@ -260,10 +273,16 @@ void ChopperEnemy::OnTriggerEnter(Engine::Collider& other) {
 void ChopperSegment::LateSetup(ChopperPool& owner) {
   constexpr int COLLECTABLES_IN_TEN = 3;
   pool = owner;
+  for (const auto& retiree : otherRetirees) {
+    const auto mover = retiree ? retiree->Get<ChopperMovement>() : nullptr;
+    if (!mover) continue;
+    movements.push_back(mover);
+    mover->cam = pool->Camera();
+  }
   for (int i = 0; collectables && i < collectables->ChildCount(); ++i) {
-    const int draw = Engine::Random().Range(0, 10);
-    if (draw < COLLECTABLES_IN_TEN) pool->SpawnCollectableAt(collectables->Child(i)->Position2D());
-    if (draw == COLLECTABLES_IN_TEN) pool->SpawnEnemyAt(collectables->Child(i)->Position2D());
+    n = static_cast<float>(Engine::Random().Range(0, 10));
+    if (n < COLLECTABLES_IN_TEN) pool->SpawnCollectableAt(collectables->Child(i)->Position2D());
+    if (n == COLLECTABLES_IN_TEN) pool->SpawnEnemyAt(collectables->Child(i)->Position2D());
   }
 }
 

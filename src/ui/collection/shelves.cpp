@@ -44,9 +44,11 @@ void RevealCultureItems::OnWake() {
   Engine::Screens().Hide(Elements::INVENTORY_SUMMARY);
   for (const ShelfNames& names : SHELVES) (Game().*names.byYear)[year] = Object().Find(names.shelf);
   Game().revealCI[year] = this;
-  for (const CultureItem& item : Game().currentPlayer.itemsByYear.at(year)) {
-    if (const auto slot = TakeSlot(item.Format())) slot->Place(item);
-  }
+  // What was collected before drops onto the shelf at once.
+  const float oldDropInRate = dropInRate;
+  dropInRate = 0;
+  Show(Game().currentPlayer.itemsByYear.at(year), false);
+  dropInRate = oldDropInRate;
 }
 
 Engine::Ref<CultureItemMedia> RevealCultureItems::TakeSlot(CultureItem::Formats format) {
