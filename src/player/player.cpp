@@ -124,8 +124,6 @@ void Player::FindParts() {
   shield->SetActive(false);
 
   standingBox = onGround->Get<Engine::BoxCollider>();
-  bodySize = Get<Engine::BoxCollider>()->Size();
-  bodyOffset = Get<Engine::BoxCollider>()->Offset();
 
   const auto addLook = [&](Vehicle look, const std::string& prefix) {
     sprites.push_back({look,
@@ -162,7 +160,6 @@ void Player::OnUpdate() {
   slideDelay -= DeltaTime();
   if (slideDelay < 0 && OnGround() && IsSliding()) state = States::Running;
 
-  FitStance();
   Animate();
   SimplePlayer::OnUpdate();
 }

@@ -235,8 +235,6 @@ class Player final : public SimplePlayer {
   void FindParts();
   Engine::Routine FreezeFor(float seconds);
   void TrackVerticalDirection();
-  void FitStance();
-  bool HasHeadroom() const;
   void FitHitBox(bool low);
   void Animate();
   void PlayEffect(std::string_view name);
@@ -307,8 +305,6 @@ class Player final : public SimplePlayer {
   float glideFactor = 0, glideGravity = 0;
   Engine::Vec2 lastPosition;
   bool isPunchingOut = false;
-  bool lyingLow = false;
-  Engine::Vec2 bodySize, bodyOffset;
 
   float jumpFactor = 1;
   bool skaterSpeed = false;  // The skateboard has raised his speed, and going back to normal lowers it.

@@ -215,9 +215,8 @@ Engine::Routine Player::Undash(bool reposition) {
 }
 
 void Player::Duck() {
-  state = States::Ducking;
-  FitStance();
   FitHitBox(true);
+  state = States::Ducking;
   controller->ducking = true;
   controller->Crouch();
   Engine::Audio().Play("Duck");

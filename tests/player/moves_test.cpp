@@ -138,18 +138,21 @@ TEST_F(RunnerMoves, OnlyTheRightButtonEndsAStop) {
   }
 }
 
-TEST_F(RunnerMoves, ASlideGoesUnderALowRoofAndLastsUntilThereIsRoom) {
-  Start("- {layer: Ground, at: [1000, 180], BoxCollider: {size: [1000, 200]}}");
+// A slide keeps his body as it is: only the pose lowers the box that dangers feel, and a roof stops him.
+TEST_F(RunnerMoves, ASlideLowersWhatDangersFeelButNotHisBody) {
+  Start("- {layer: Ground, at: [1000, 140], BoxCollider: {size: [1000, 120]}}");
+  RunSeconds(0.5f);
+  Slide();
+  RunFrames(1);
+  EXPECT_TRUE(runner->anim->InState("slide"));
+  EXPECT_LT(The<Engine::BoxCollider>("Standing").Bounds().max.y, 60);
+  EXPECT_NEAR(The<Engine::BoxCollider>("Player").Bounds().max.y, 150, 0.1f);
+  ASSERT_TRUE(RunUntil([&] { return !runner->IsSliding(); }));
+  RunFrames(10);
+  EXPECT_TRUE(runner->anim->InState("run"));
+  EXPECT_NEAR(The<Engine::BoxCollider>("Standing").Bounds().max.y, 136, 0.1f);
   RunSeconds(1);
   EXPECT_NEAR(X(), 475, 1);
-  Slide();
-  RunSeconds(1.2f);
-  EXPECT_TRUE(runner->anim->InState("slide"));
-  EXPECT_LT(The<Engine::BoxCollider>("Standing").Bounds().max.y, 70);
-  ASSERT_TRUE(RunUntil([&] { return X() > 1600; }));
-  EXPECT_NEAR(Y(), 0, 0.1f);
-  EXPECT_TRUE(runner->anim->InState("run"));
-  EXPECT_NEAR(The<Engine::BoxCollider>("Player").Bounds().max.y, 150, 0.1f);
 }
 
 TEST_F(RunnerMoves, ADiveDropsAtOnceAndLeavesTheNextFlipGliding) {
