@@ -40,7 +40,7 @@ class KzSampleBlob final : public KzSampleTarget {
                         float penetration, KzMaterial*) override;
 
  private:
-  void OnStart() override { m_startPos = Position2D(); }
+  void OnStart() override;
   void OnUpdate() override;
 
   void Bounce(KzCharacterController& character) const;
@@ -55,9 +55,9 @@ class KzSampleBlob final : public KzSampleTarget {
   float m_minTimeBetweenTwoReceivedHits = 0.1f;
   float m_jumpHitPenetrationTolerance = 0.4f, m_hitPenetrationTolerance = -0.1f;
 
-  Engine::Vec2 m_startPos;
+  float m_startPosX = 0, m_startPosY = 0;
   bool m_pause = false;
-  float m_nextHitTime = 0;
+  float m_lastHitTime = 0;
 };
 
 // Breaks after two blows, bullets or downward shifts.
