@@ -16,9 +16,10 @@ constexpr Engine::TextStyle NUMBER_STYLE{.fontSize = 70, .align = Engine::Align:
 
 }  // namespace
 
+void KzSampleListener::OnWake() { m_character = Engine::Scenes().FindFirst<KzCharacterController>(); }
+
 void KzSampleListener::OnStart() {
-  if (const auto character = Engine::Scenes().FindFirst<KzCharacterController>())
-    character->AddListener(*this);
+  if (m_character) m_character->AddListener(*this);
 }
 
 // Puts the GUI's row at the top left of the screen, and the fade over all of it.
@@ -45,7 +46,10 @@ void KzSampleGUI::Describe(Engine::Schema<KzSampleGUI>& schema) {
       .Field("m_fadeDuration", &KzSampleGUI::m_fadeDuration);
 }
 
-void KzSampleGUI::OnWake() { Engine::Scenes().Create("Row", Object()).Add<Row>(); }
+void KzSampleGUI::OnWake() {
+  KzSampleListener::OnWake();
+  Engine::Scenes().Create("Row", Object()).Add<Row>();
+}
 
 void KzSampleGUI::DrawRow(const Engine::Pen& pen) const {
   float x = 0;

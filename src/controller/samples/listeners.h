@@ -4,10 +4,15 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/pen.h"
 
-// Listens to the scene's first character.
+class KzCharacterController;
+
+// Listens to the scene's first character, as it was when the listener woke.
 class KzSampleListener : public KzCharacterEventListener {
  protected:
+  void OnWake() override;
   void OnStart() override;
+
+  Engine::Ref<KzCharacterController> m_character;
 };
 
 // Plays a sound at each jump.

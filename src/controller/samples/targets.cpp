@@ -3,8 +3,10 @@
 #include "controller/bullet.h"
 #include "controller/samples/sample_player.h"
 
+void KzSampleTarget::OnStart() { m_anim = Get<Engine::Animator>(); }
+
 void KzSampleTarget::Play(std::string_view state) const {
-  if (const auto animator = Get<Engine::Animator>()) animator->Play(state, 0.0f);
+  if (m_anim) m_anim->Play(state, 0.0f);
 }
 
 void KzSampleTarget::OnLateUpdate() {
@@ -31,6 +33,7 @@ void KzSampleBlob::Describe(Engine::Schema<KzSampleBlob>& schema) {
 }
 
 void KzSampleBlob::OnStart() {
+  KzSampleTarget::OnStart();
   m_startPosX = Position().x;
   m_startPosY = Position().y;
 }

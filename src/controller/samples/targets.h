@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controller/hitable.h"
+#include "engine/animation/animator.h"
 
 // What blobs and crates share: their animations end by calling Disable().
 class KzSampleTarget : public KzHitable {
@@ -14,12 +15,14 @@ class KzSampleTarget : public KzHitable {
   void Disable() { m_shouldDisable = true; }
 
  protected:
+  void OnStart() override;
   void Play(std::string_view state) const;
 
  private:
   void OnLateUpdate() override;
 
   bool m_shouldDisable = false;
+  Engine::Ref<Engine::Animator> m_anim;
 };
 
 // A patrolling enemy that hurts from the side, and is hurt by stomps and attacks.
