@@ -82,9 +82,10 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   Routine Chopper3(float delay);
   Routine FlyBy(float delay);
   Routine Shoot(int count);
-  Routine SpaceshipIn();
-  void SpaceshipOut();
-  Routine SpaceshipBackIn();
+  Routine SpaceshipIn(float delay);
+  Routine SpaceshipOut(float delay);
+  void FlyOff();
+  Routine SpaceshipBackIn(float delay);
   Routine PeekAndShoot();
   Routine Beam();
 

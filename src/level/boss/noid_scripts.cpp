@@ -62,13 +62,13 @@ void Noid::Trigger() {
       Run(HoverAway(40));
       break;
     case Behaviours::SpaceshipIn:
-      Run(SpaceshipIn());
+      Run(SpaceshipIn(0));
       break;
     case Behaviours::SpaceshipOut:
-      SpaceshipOut();
+      Run(SpaceshipOut(0));
       break;
     case Behaviours::SpaceshipBackIn:
-      Run(SpaceshipBackIn());
+      Run(SpaceshipBackIn(0));
       break;
   }
 }
@@ -226,8 +226,9 @@ Routine Noid::Shoot(int count) {
 
 // The spaceship.
 
-Routine Noid::SpaceshipIn() {
+Routine Noid::SpaceshipIn(float delay) {
   SetBobbing(false);
+  co_await Seconds(delay);
   // Straight onto the vehicle, as a flat point: the integrated position stays where the last reset left it.
   vehicle->SetLocalPosition(startPosition);
   Audio().Play("BossEnter");
@@ -239,13 +240,19 @@ Routine Noid::SpaceshipIn() {
   Audio().Play("Laugh");
 }
 
-void Noid::SpaceshipOut() {
+Routine Noid::SpaceshipOut(float delay) {
+  co_await Seconds(delay);
+  FlyOff();
+}
+
+void Noid::FlyOff() {
   SetBobbing(false);
   Audio().Play("BossExit");
   FreshMove(Directions::W, SHIP_GONE, reallyFastSpeed);
 }
 
-Routine Noid::SpaceshipBackIn() {
+Routine Noid::SpaceshipBackIn(float delay) {
+  co_await Seconds(delay);
   SetBobbing(false);
   Engine::SetShown(cockpit, false);
   Engine::SetShown(lights, false);
@@ -280,7 +287,7 @@ Routine Noid::SpaceshipBackIn() {
   Move(Directions::W, SHIP_OVERHEAD, slowSpeed);
   co_await Seconds(1.5f);
   co_await Beam();
-  SpaceshipOut();
+  FlyOff();
 }
 
 Routine Noid::PeekAndShoot() {
