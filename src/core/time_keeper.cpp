@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/world.h"
 
 namespace Vantor {
 
@@ -18,7 +19,13 @@ void TimeKeeper::Describe(Engine::Schema<TimeKeeper>& schema) {
       .Operation("Resume", &TimeKeeper::Resume);
 }
 
-TimeKeeper& TimeKeeper::Instance() { return *Game().Get<TimeKeeper>(); }
+// A weak handle, so a keeper unloaded with its scene, or with a whole world, counts as not found.
+Engine::Ref<TimeKeeper> TimeKeeper::_instance;
+
+TimeKeeper& TimeKeeper::Instance() {
+  if (!_instance) _instance = Engine::Scenes().FindFirst<TimeKeeper>();
+  return *_instance;
+}
 
 void TimeKeeper::OnWake() { c = Get<Clock>(); }
 

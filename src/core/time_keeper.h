@@ -15,6 +15,7 @@ class TimeKeeper final : public Engine::Component {
   static constexpr float freezeFactor = 0.00001f;
 
   static void Describe(Engine::Schema<TimeKeeper>& schema);
+  // The keeper of the loaded scenes, found again once the one found before has gone.
   static TimeKeeper& Instance();
 
   // The speed modes.
@@ -35,6 +36,8 @@ class TimeKeeper final : public Engine::Component {
   void OnWake() override;
   void SetMode(Timescales mode, float scale, float cameraSpeed);
   void SetFactors(float timeScale, float clockFactor);
+
+  static Engine::Ref<TimeKeeper> _instance;
 
   Timescales timescale = Timescales::Normal;
   // The level clock beside it.

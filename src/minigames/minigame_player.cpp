@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/ui/screens.h"
 #include "level/collect_memo.h"
 
@@ -26,7 +25,6 @@ void MinigamePlayer::Describe(Engine::Schema<MinigamePlayer>& schema) {
 }
 
 void MinigamePlayer::OnStart() {
-  Game().camera = Engine::Camera::Main();
   SimplePlayer::OnStart();
   destroyOnDeath = true;
   Engine::Audio().Play("Spawn");

@@ -110,7 +110,9 @@ void Achievement::Describe(Engine::Columns<Achievement>& columns) {
       .Add("award_count", &Achievement::award_count)
       .Add("awarded_on", &Achievement::awarded_on)
       .Add("viewed", &Achievement::viewed)
-      .Add("android_name", &Achievement::android_name);
+      .Add("android_name", &Achievement::android_name)
+      .Add("faux_count", &Achievement::faux_count)
+      .Add("faux_name_list", &Achievement::faux_name_list);
 }
 
 Achievement Achievement::Find(const std::string& name) {
@@ -136,16 +138,27 @@ std::vector<Achievement> Achievement::Awarded(int offset, int limit) {
 }
 
 int Achievement::AwardCount() {
-  return DB().Scalar<int>({"SELECT COUNT(*) FROM achievements WHERE award_count > 0"});
+  return DB()
+      .QueryOne<Achievement>({"SELECT count(*) as faux_count FROM achievements WHERE award_count > ?", {0}})
+      .faux_count;
 }
 
 int Achievement::UnviewedCount() {
-  return DB().Scalar<int>(
-      {"SELECT COUNT(*) FROM achievements WHERE award_count > 0 AND viewed = 0 AND name != ?", {SOLID_GOLD}});
+  return DB()
+      .QueryOne<Achievement>({"SELECT count(*) as faux_count FROM achievements"
+                              " WHERE award_count > ? AND viewed = ? AND name != ?",
+                              {0, 0, SOLID_GOLD}})
+      .faux_count;
 }
 
 std::string Achievement::AllAwarded() {
-  return DB().Scalar<std::string>({"SELECT group_concat(sort_name) FROM achievements WHERE award_count > 0"});
+  if (AwardCount() <= 0) return "";
+  // The order sorts the one row of the result, so the names come in the order they are gathered.
+  return DB()
+      .QueryOne<Achievement>({"SELECT group_concat(sort_name) as faux_name_list FROM achievements"
+                              " WHERE award_count > ? ORDER BY sort_name ASC",
+                              {0}})
+      .faux_name_list;
 }
 
 std::vector<Achievement> Achievement::Check(int levelNumber, int vhs, int cassette, int cartridge) {

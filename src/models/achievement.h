@@ -69,6 +69,9 @@ struct Achievement : Base {
   std::int64_t awarded_on = 0;
   int viewed = 0;
   std::string android_name;
+  // Filled only by the aggregate queries, under these names.
+  int faux_count = 0;
+  std::string faux_name_list;
 };
 
 }  // namespace Models

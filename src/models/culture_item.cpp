@@ -27,9 +27,10 @@ Engine::Sql OfFormat(Engine::Sql sql, Formats format) {
   return sql;
 }
 
-int CountWhere(const char* condition, std::vector<Engine::SqlValue> values, Formats format) {
-  const std::string text = fmt::format("SELECT COUNT(*) Count FROM culture_items WHERE {}", condition);
-  return Base::DB().QueryOne<RecordCount>(OfFormat({text, std::move(values)}, format)).Count;
+int CountWhere(std::string_view condition, std::vector<Engine::SqlValue> values) {
+  const std::string text =
+      fmt::format("SELECT COUNT(*) as faux_count FROM culture_items WHERE {}", condition);
+  return Base::DB().QueryOne<CultureItem>({text, std::move(values)}).faux_count;
 }
 
 Engine::Sql Where(const char* condition, std::vector<Engine::SqlValue> values = {}) {
@@ -55,27 +56,42 @@ void CultureItem::Describe(Engine::Columns<CultureItem>& columns) {
       .Add("level_number", &CultureItem::level_number)
       .Add("gold_number", &CultureItem::gold_number)
       .Add("tavos_commentary", &CultureItem::tavos_commentary)
-      .Add("upcase_title", &CultureItem::upcase_title);
+      .Add("upcase_title", &CultureItem::upcase_title)
+      .Add("faux_count", &CultureItem::faux_count)
+      .Add("faux_uid_list", &CultureItem::faux_uid_list);
 }
 
 int CultureItem::AchievementItemsCollectedCount(int achievementId) {
-  return DB().Scalar<int>({fmt::format("SELECT COUNT(*) {} AND amount > 0", SET_ITEMS), {achievementId}});
+  return DB()
+      .QueryOne<CultureItem>(
+          {fmt::format("SELECT COUNT(*) as faux_count {} AND culture_items.amount > 0", SET_ITEMS),
+           {achievementId}})
+      .faux_count;
 }
 
-int CultureItem::TotalCollected(Formats format) { return CountWhere("amount > 0", {}, format); }
+int CultureItem::TotalCollected(Formats format) {
+  if (format == Formats::All) return CountWhere("amount > ?", {0});
+  return CountWhere("format = ? AND amount > ?", {Number(format), 0});
+}
 
 int CultureItem::TotalCollectedForYear(const std::string& year, Formats format) {
-  return CountWhere("year = ? AND amount > 0", {year}, format);
+  if (format == Formats::All) return CountWhere("year = ? AND amount > ?", {year, 0});
+  return CountWhere("year = ? AND format = ? AND amount > ?", {year, Number(format), 0});
 }
 
-int CultureItem::TotalRemaining(Formats format) { return CountWhere("amount = 0", {}, format); }
+int CultureItem::TotalRemaining(Formats format) {
+  if (format == Formats::All) return CountWhere("amount = ?", {0});
+  return CountWhere("format = ? AND amount = ?", {Number(format), 0});
+}
 
 int CultureItem::TotalRemaining(const std::string& year, Formats format) {
-  return CountWhere("year = ? AND amount = 0", {year}, format);
+  if (format == Formats::All) return CountWhere("year = ? AND amount = ?", {year, 0});
+  return CountWhere("year = ? AND format = ? AND amount = ?", {year, Number(format), 0});
 }
 
 int CultureItem::TotalForYear(const std::string& year, Formats format) {
-  return CountWhere("year = ?", {year}, format);
+  if (format == Formats::All) return CountWhere("year = ?", {year});
+  return CountWhere("year = ? AND format = ?", {year, Number(format)});
 }
 
 Items CultureItem::PlayerItems() { return Select(Where("amount > 0 ORDER BY pick_up_time ASC")); }
@@ -103,7 +119,11 @@ Items CultureItem::FullCollection() {
 }
 
 std::string CultureItem::CollectedIds() {
-  return DB().Scalar<std::string>({"SELECT group_concat(uid) FROM culture_items WHERE amount > 0"});
+  if (TotalCollected() == 0) return "";
+  return DB()
+      .QueryOne<CultureItem>(
+          {"SELECT group_concat(uid) as faux_uid_list FROM culture_items WHERE amount > 0"})
+      .faux_uid_list;
 }
 
 Items CultureItem::AchievementItems(int achievementId) {

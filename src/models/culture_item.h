@@ -82,6 +82,9 @@ struct CultureItem : Base {
   int gold_number = 0;
   std::string tavos_commentary;
   std::optional<std::string> upcase_title;
+  // Filled only by the aggregate queries, under these names.
+  int faux_count = 0;
+  std::string faux_uid_list;
 };
 
 }  // namespace Models

@@ -49,7 +49,10 @@ void Level::Describe(Engine::Columns<Level>& columns) {
       .Add("gold_vhs_tapes_collected", &Level::gold_vhs_tapes_collected)
       .Add("gold_remaining", &Level::gold_remaining)
       .Add("level_type", &Level::level_type)
-      .Add("gold_finishes", &Level::gold_finishes);
+      .Add("gold_finishes", &Level::gold_finishes)
+      .Add("faux_level_number", &Level::faux_level_number)
+      .Add("faux_total_score", &Level::faux_total_score)
+      .Add("faux_fastest_time", &Level::faux_fastest_time);
 }
 
 Level Level::Load() { return Load(Player().CurrentLevelNumber()); }
@@ -82,17 +85,33 @@ std::vector<Level> Level::LoadGoldRemaining(const std::vector<std::string>& year
 }
 
 int Level::NextLevelForYear(const std::string& year) {
-  return DB().Scalar<int>({"SELECT MAX(number) FROM levels WHERE year = ?", {year}});
+  return DB()
+      .QueryOne<Level>(
+          {"SELECT MAX(number) as faux_level_number FROM levels WHERE year = ? AND STATUS IS NOT NULL",
+           {year}})
+      .faux_level_number;
 }
 
-int Level::HighScore() { return DB().Scalar<int>({"SELECT SUM(high_score) FROM levels"}); }
+int Level::HighScore() {
+  return DB()
+      .QueryOne<Level>({"SELECT SUM(high_score) as faux_total_score FROM levels WHERE STATUS IS NOT NULL"})
+      .faux_total_score;
+}
 
 int Level::HighScore(const std::string& year) {
-  return DB().Scalar<int>({"SELECT SUM(high_score) FROM levels WHERE year = ?", {year}});
+  return DB()
+      .QueryOne<Level>(
+          {"SELECT SUM(high_score) as faux_total_score FROM levels WHERE STATUS IS NOT NULL AND year = ?",
+           {year}})
+      .faux_total_score;
 }
 
 float Level::FastestTime() {
-  return DB().Scalar<float>({"SELECT SUM(fastest_time) FROM levels WHERE NOT minigame"});
+  return DB()
+      .QueryOne<Level>({"SELECT SUM(fastest_time) as faux_fastest_time FROM levels"
+                        " WHERE STATUS IS NOT NULL AND minigame IS NOT ?",
+                        {true}})
+      .faux_fastest_time;
 }
 
 bool Level::SolidGold(int number) {

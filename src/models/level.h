@@ -152,6 +152,10 @@ struct Level : Base {
   int gold_remaining = 0;
   int level_type = 0;
   int gold_finishes = 0;
+  // Filled only by the aggregate queries, under these names.
+  int faux_level_number = 0;
+  int faux_total_score = 0;
+  float faux_fastest_time = 0;
 
   // The run, which lasts as long as this record.
   int score = 0;

@@ -23,11 +23,15 @@ void LevelProgress::Describe(Engine::Columns<LevelProgress>& columns) {
       .Add("score", &LevelProgress::score)
       .Add("items", &LevelProgress::items)
       .Add("gold", &LevelProgress::gold)
-      .Add("completed_in", &LevelProgress::completed_in);
+      .Add("completed_in", &LevelProgress::completed_in)
+      .Add("faux_count", &LevelProgress::faux_count);
 }
 
 int LevelProgress::Count(int levelId) {
-  return DB().Scalar<int>({"SELECT COUNT(*) FROM level_progresses WHERE level_id = ?", {levelId}});
+  return DB()
+      .QueryOne<LevelProgress>(
+          {"select count(*) as faux_count from level_progresses WHERE level_id = ?", {levelId}})
+      .faux_count;
 }
 
 std::vector<LevelProgress> LevelProgress::HighScores(const std::vector<std::string>& years, int limit) {

@@ -25,6 +25,8 @@ struct LevelProgress : Base {
   int items = 0;
   int gold = 0;
   float completed_in = 0;
+  // Filled only by the count query, under this name.
+  int faux_count = 0;
 };
 
 }  // namespace Models

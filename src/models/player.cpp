@@ -145,9 +145,17 @@ void Player::UpdateItemCounts() {
 }
 
 void Player::UpdateItemCounts(const std::string& year) {
-  vhsCounts[year] = CultureItem::TotalCollectedForYear(year, CultureItem::Formats::VHS);
-  cassetteCounts[year] = CultureItem::TotalCollectedForYear(year, CultureItem::Formats::Cassette);
-  cartridgeCounts[year] = CultureItem::TotalCollectedForYear(year, CultureItem::Formats::Cartridge);
+  const auto collected = [&](CultureItem::Formats format) {
+    return DB()
+        .QueryFirst<RecordCount>(
+            {"SELECT count(*) Count FROM culture_items WHERE format = ? AND year = ? AND amount > 0",
+             {static_cast<int>(format), year}})
+        .value_or(RecordCount())
+        .Count;
+  };
+  vhsCounts[year] = collected(CultureItem::Formats::VHS);
+  cassetteCounts[year] = collected(CultureItem::Formats::Cassette);
+  cartridgeCounts[year] = collected(CultureItem::Formats::Cartridge);
 }
 
 bool Player::HasOneOfEachItem(const std::string& year) const {

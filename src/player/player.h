@@ -240,7 +240,7 @@ class Player final : public SimplePlayer {
   void PlayEffect(std::string_view name);
 
   void ReadKeys();
-  void ReadDevelopmentKeys();
+  void ReadKeyList();
   void SteerHover();
   void SlowHoverDrift();
   void ActOnButtons();

@@ -58,10 +58,7 @@ void Player::Slide() {
 
 void Player::ReadKeys() {
   if (controller->hover) return SteerHover();
-
-  jumpButton |= Pressed(Key::Return);
-  slideButton |= Pressed(Key::Space);
-  if (Engine::DEVELOPMENT_BUILD) ReadDevelopmentKeys();
+  ReadKeyList();
   SteerByTilt();
 }
 
@@ -74,34 +71,41 @@ void Player::SteerHover() {
   }
 }
 
-void Player::ReadDevelopmentKeys() {
+// Only the first key of the list that went down in this frame acts, so a development key pressed with Return
+// or Space takes the frame for itself. A release build has no development keys.
+void Player::ReadKeyList() {
   GameManager& game = Game();
   const auto zoom = [&](float factor) {
     if (camera) camera->size *= factor;
   };
+  const auto developmentKey = [](Key key) { return Engine::DEVELOPMENT_BUILD && Pressed(key); };
 
-  if (Pressed(Key::F)) {
+  if (developmentKey(Key::F)) {
     game.hideHud = game.noText = game.capture = godMode = true;
     Engine::Screens().SendEvent(Events::DISABLE_HUD);
     zoom(ZOOM_OUT * ZOOM_OUT);
-  } else if (Pressed(Key::H)) {
+  } else if (developmentKey(Key::H)) {
     Engine::Screens().SendEvent(game.hideHud ? Events::SHOW_HUD : Events::DISABLE_HUD);
     game.hideHud = !game.hideHud;
-  } else if (Pressed(Key::T)) {
+  } else if (developmentKey(Key::T)) {
     game.noText = !game.noText;
-  } else if (Pressed(Key::Minus)) {
+  } else if (developmentKey(Key::Minus)) {
     Engine::Log::Message("{}", std::string(LOG_SEPARATOR_LENGTH, '-'));
-  } else if (Pressed(Key::D)) {
+  } else if (developmentKey(Key::D)) {
     Engine::Log::Message("{} {} {}", Engine::NameOf(state), Engine::NameOf(controller->GetState()), canSlide);
-  } else if (Pressed(Key::G)) {
+  } else if (developmentKey(Key::G)) {
     godMode = !godMode;
-  } else if (Pressed(Key::B)) {
+  } else if (developmentKey(Key::B) || (Pressed(Key::Return) && Pressed(Key::Space))) {
     jumpButton = slideButton = true;
-  } else if (Pressed(Key::S)) {
+  } else if (Pressed(Key::Return)) {
+    jumpButton = true;
+  } else if (Pressed(Key::Space)) {
+    slideButton = true;
+  } else if (developmentKey(Key::S)) {
     game.capture = !game.capture;
-  } else if (Pressed(Key::O)) {
+  } else if (developmentKey(Key::O)) {
     zoom(ZOOM_OUT);
-  } else if (Pressed(Key::I)) {
+  } else if (developmentKey(Key::I)) {
     zoom(ZOOM_IN);
   }
 }

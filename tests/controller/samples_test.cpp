@@ -50,8 +50,11 @@ TEST_F(Samples, TheCourseCanBeFoughtThroughToItsExit) {
   EXPECT_FALSE(Shown("Blob"));
   EXPECT_EQ(player->m_life, 4);
 
+  // The exit fades to black over half a second before the level loads again.
   RunTo(2400);
-  Play(60);
+  Play(10);
+  EXPECT_TRUE(hero);
+  Play(50);
   EXPECT_FALSE(hero);
   EXPECT_TRUE(Shown("Crate"));
 }

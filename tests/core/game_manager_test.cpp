@@ -169,6 +169,19 @@ TEST_F(StartUpTest, OnlyTheFirstStartShowsTheIntroAndThereIsOneManager) {
   }
 }
 
+// The keeper found in one world is gone with it, and the next world's is found in its place.
+TEST_F(StartUpTest, TheTimeKeeperIsFoundAgainInAFreshWorld) {
+  for (int world = 0; world < 2; ++world) {
+    if (world > 0) game.emplace(App::Options{.editor = true});
+    game->Start();
+    RunFrames(2);
+    TimeKeeper& keeper = TimeKeeper::Instance();
+    EXPECT_EQ(&keeper, Vantor::Game().Get<TimeKeeper>().Get());
+    keeper.AlmostFreeze();
+    EXPECT_TRUE(keeper.Frozen());
+  }
+}
+
 TEST_F(StartUpTest, LostPreferencesGiveBackTheMovesOfTheLevelsDone) {
   const TemporaryFolder folder;
   const auto start = [&] {

@@ -107,6 +107,24 @@ TEST_F(BossTest, TheShipComesDownStraightOntoItsStopPoint) {
   EXPECT_LE(Object("Vehicle").LocalPosition().y, 100);
 }
 
+// The ship starts to bob two seconds into its descent and laughs two seconds after that.
+TEST_F(BossTest, TheShipsEntranceBobsAndLaughsOnItsBeats) {
+  const Heard& heard = Heard::Listen();
+  Load(R"([{name: Boss, children: [{name: Vehicle, children: [
+             {name: Noid, Builder::Noid: {vehicle: Vehicle}, Builder::Bounce: {}}]}]}])");
+  auto& noid = The<Builder::Noid>("Noid");
+  noid.behaviour = Builder::Noid::Behaviours::SpaceshipIn;
+  noid.Trigger();
+  const auto& bouncey = The<Builder::Bounce>("Noid");
+  for (const auto& [seconds, bobbing, laughs] : {std::tuple(1.9f, false, 0), std::tuple(0.2f, true, 0),
+                                                 std::tuple(1.8f, true, 0), std::tuple(0.2f, true, 1)}) {
+    RunSeconds(seconds);
+    EXPECT_EQ(bouncey.Enabled(), bobbing);
+    EXPECT_EQ(heard.Count("Laugh"), laughs);
+  }
+  EXPECT_EQ(heard.Count("BossEnter"), 1);
+}
+
 TEST_F(BossTest, ACueFindsAVillainWhoIsStillHiddenAndSkipsHisEntrance) {
   Stage(
       "{use: baron-ship, override: {Airspace: {active: false}}}, {use: baron-cue, at: [300, 0], does: "

@@ -114,6 +114,16 @@ TEST_F(LevelTest, RecordTablesHoldOneRowOfBestsForEachLevel) {
   EXPECT_EQ(Level::FastestTime(), 45) << "minigames are left out";
 }
 
+// An aggregate over no rows is NULL, which leaves the field that receives it at 0.
+TEST_F(LevelTest, AggregatesAnswerForTheYearAskedAndZeroForNoRows) {
+  EXPECT_EQ(Level::NextLevelForYear("1980"), 9);
+  EXPECT_EQ(Level::NextLevelForYear("1984"), LAST_LEVEL);
+  EXPECT_EQ(Level::NextLevelForYear("1979"), 0);
+  EXPECT_EQ(Level::HighScore("1979"), 0);
+  EXPECT_EQ(CultureItem::TotalForYear("1979", Formats::All), 0);
+  EXPECT_EQ(CultureItem::CollectedIds(), "");
+}
+
 TEST_F(LevelTest, FiveLostRunsAllowASkipButOnlyBeforeAWin) {
   for (int lost = 0; lost < 5; ++lost) {
     EXPECT_FALSE(run.level.Skipable());

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/base/application.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
@@ -97,6 +98,27 @@ TEST_F(RunnerMoves, BothKeysAtOnceJumpAndAFallingSlideWithoutTheFlipIsDroppedQui
   Jump();
   EXPECT_EQ(heard.Count("Duck"), 1);
   EXPECT_EQ(runner->moves, 1);
+}
+
+// Only the first key of the list acts in a frame: one listed before the buttons takes it, one after them
+// waits.
+TEST_F(RunnerMoves, ADevelopmentKeyPressedWithReturnActsAloneOnlyWhenListedBeforeIt) {
+  if (!Engine::DEVELOPMENT_BUILD) GTEST_SKIP() << "a release build has no development keys";
+  Start();
+  const auto pressWithReturn = [&](Engine::Key key) {
+    for (const Engine::Key down : {key, Engine::Key::Return}) Engine::Input().ReportKey(down, true);
+    RunFrames(2);
+    for (const Engine::Key up : {key, Engine::Key::Return}) Engine::Input().ReportKey(up, false);
+  };
+  const bool god = runner->godMode;
+  pressWithReturn(Engine::Key::G);
+  EXPECT_NE(runner->godMode, god);
+  EXPECT_EQ(runner->state, States::Running);
+  EXPECT_EQ(runner->moves, 0);
+
+  pressWithReturn(Engine::Key::S);
+  EXPECT_EQ(runner->state, States::Jumping);
+  EXPECT_FALSE(Vantor::Game().capture);
 }
 
 TEST_F(RunnerMoves, PressesWhileLockedOrPausedAreDropped) {

@@ -1,7 +1,8 @@
 #include "controller/samples/listeners.h"
 
+#include <limits>
 #include "controller/character_controller.h"
-#include "engine/effects/screen_fade.h"
+
 #include "engine/render/renderer.h"
 
 namespace {
@@ -15,19 +16,22 @@ constexpr Engine::TextStyle NUMBER_STYLE{.fontSize = 70, .align = Engine::Align:
 
 }  // namespace
 
+void KzSampleListener::OnWake() { m_character = Engine::Scenes().FindFirst<KzCharacterController>(); }
+
 void KzSampleListener::OnStart() {
-  if (const auto character = Engine::Scenes().FindFirst<KzCharacterController>())
-    character->AddListener(*this);
+  if (m_character) m_character->AddListener(*this);
 }
 
-// Puts the GUI's row at the top left of the screen.
+// Puts the GUI's row at the top left of the screen, and the fade over all of it.
 class KzSampleGUI::Row final : public Engine::Overlay {
  public:
   void Draw(Engine::DrawList& list) override {
     const float pixelsPerUnit = static_cast<float>(list.size.y) / (ROWS_TO_A_SCREEN * ROW_HEIGHT);
     const Engine::Pen pen =
         Engine::Pen::OnScreen(list, pixelsPerUnit).Within({0, ROWS_TO_A_SCREEN * ROW_HEIGHT});
-    Object().GetInParents<KzSampleGUI>()->DrawRow(pen);
+    const KzSampleGUI& gui = *Object().GetInParents<KzSampleGUI>();
+    gui.DrawRow(pen);
+    gui.DrawFade(Engine::Pen::OnScreen(list), {{0, 0}, Engine::Vec2(list.size)});
   }
 };
 
@@ -38,10 +42,14 @@ void KzSampleGUI::Describe(Engine::Schema<KzSampleGUI>& schema) {
       .Field("m_textureLife", &KzSampleGUI::m_textureLife)
       .Field("m_textureAmmo", &KzSampleGUI::m_textureAmmo)
       .Field("m_textureScore", &KzSampleGUI::m_textureScore)
+      .Field("m_textureFade", &KzSampleGUI::m_textureFade)
       .Field("m_fadeDuration", &KzSampleGUI::m_fadeDuration);
 }
 
-void KzSampleGUI::OnWake() { Engine::Scenes().Create("Row", Object()).Add<Row>(); }
+void KzSampleGUI::OnWake() {
+  KzSampleListener::OnWake();
+  Engine::Scenes().Create("Row", Object()).Add<Row>();
+}
 
 void KzSampleGUI::DrawRow(const Engine::Pen& pen) const {
   float x = 0;
@@ -56,9 +64,28 @@ void KzSampleGUI::DrawRow(const Engine::Pen& pen) const {
   if (m_showScore) cell(m_textureScore, m_scoreCount);
 }
 
-void KzSampleGUI::LoadLevel(const std::string& levelName, float seconds) const {
-  Engine::ScreenFade::Out(Engine::BLACK, m_fadeDuration, seconds,
-                          [levelName] { Engine::Scenes().LoadScene(levelName); });
+void KzSampleGUI::DrawFade(const Engine::Pen& pen, const Engine::Rect& screen) const {
+  if (m_fadeToBlack && m_textureFade) pen.Tinted({1, 1, 1, m_fadeAlpha}).DrawSprite(m_textureFade, screen);
+}
+
+void KzSampleGUI::LoadLevel(const std::string& levelName, float seconds) {
+  m_levelToLoad = levelName;
+  m_timeToLoad = seconds;
+  Run(FadeAfterTheWait());
+}
+
+Engine::Routine KzSampleGUI::FadeAfterTheWait() {
+  co_await Engine::Seconds(m_timeToLoad);
+  m_fadeToBlack = true;
+  m_fadeAlpha = 0;
+}
+
+void KzSampleGUI::OnUpdate() {
+  if (!m_fadeToBlack) return;
+  m_fadeAlpha = m_fadeDuration > std::numeric_limits<float>::epsilon()
+                    ? Engine::MoveTowards(m_fadeAlpha, 1, DeltaTime() / m_fadeDuration)
+                    : 1;
+  if (m_fadeAlpha >= 1) Engine::Scenes().LoadScene(m_levelToLoad);
 }
 
 void KzSampleGUI::OnAttackBulletFired(KzAttack& attack, KzBullet&) { SetAmmoCount(attack.m_ammo); }

@@ -4,10 +4,15 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/pen.h"
 
-// Listens to the scene's first character.
+class KzCharacterController;
+
+// Listens to the scene's first character, as it was when the listener woke.
 class KzSampleListener : public KzCharacterEventListener {
  protected:
+  void OnWake() override;
   void OnStart() override;
+
+  Engine::Ref<KzCharacterController> m_character;
 };
 
 // Plays a sound at each jump.
@@ -33,18 +38,28 @@ class KzSampleGUI final : public KzSampleListener {
   void SetLife(int life) { m_lifeCount = life; }
   void SetAmmoCount(int ammo) { m_ammoCount = ammo; }
   void SetScore(int score) { m_scoreCount = score; }
-  void LoadLevel(const std::string& levelName, float seconds) const;
+  // Fades to black after the wait, then loads the level.
+  void LoadLevel(const std::string& levelName, float seconds);
   void OnAttackBulletFired(KzAttack& attack, KzBullet&) override;
 
  private:
   class Row;
 
   void OnWake() override;
+  void OnUpdate() override;
   void DrawRow(const Engine::Pen& pen) const;
+  void DrawFade(const Engine::Pen& pen, const Engine::Rect& screen) const;
+  Engine::Routine FadeAfterTheWait();
 
   bool m_showLife = true, m_showAmmo = true, m_showScore = true;
   Engine::Sprite m_textureLife = nullptr, m_textureAmmo = nullptr, m_textureScore = nullptr;
+  // Drawn over the whole screen in white, more opaque as the fade goes on.
+  Engine::Sprite m_textureFade = nullptr;
   float m_fadeDuration = 1.5f;
 
   int m_lifeCount = 0, m_ammoCount = 0, m_scoreCount = 0;
+  bool m_fadeToBlack = false;
+  float m_fadeAlpha = 0;
+  std::string m_levelToLoad;
+  float m_timeToLoad = 0;
 };

@@ -64,15 +64,16 @@ void KzSampleMovingObject::Describe(Engine::Schema<KzSampleMovingObject>& schema
 }
 
 void KzSampleMovingObject::OnStart() {
-  m_startPos = Position2D();
+  m_startPosX = Position().x;
+  m_startPosY = Position().y;
   m_rigidBody = Get<Engine::RigidBody>();
   if (const auto carrier = Get<KzCarrier>()) carrier->m_animationMode = false;
 }
 
 void KzSampleMovingObject::OnPhysicsStep() {
   const Vec2 heading = (m_moveHorizontal ? Vec2(1, 0) : Vec2(0, 1)) * (m_moveRightOrUp ? 1.0f : -1.0f);
-  const float room =
-      (m_moveRightOrUp ? m_maxOffset : m_minOffset) - glm::dot(Position2D() - m_startPos, heading);
+  const float room = (m_moveRightOrUp ? m_maxOffset : m_minOffset) -
+                     glm::dot(Position2D() - Vec2(m_startPosX, m_startPosY), heading);
   m_curSpeed = std::min(m_curSpeed + m_acceleration * DeltaTime(), m_speedMax);
 
   float step = m_curSpeed * DeltaTime();

@@ -73,6 +73,6 @@ class KzSampleMovingObject final : public Engine::Component {
   bool m_flip = false;
 
   Engine::Ref<Engine::RigidBody> m_rigidBody;
-  Engine::Vec2 m_startPos;
+  float m_startPosX = 0, m_startPosY = 0;
   float m_curSpeed = 0;
 };

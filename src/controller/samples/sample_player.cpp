@@ -14,6 +14,7 @@ void KzSamplePlayer::Describe(Engine::Schema<KzSamplePlayer>& schema) {
 
 void KzSamplePlayer::OnStart() {
   m_player = Get<KzCharacterController>();
+  m_anim = m_player->GetAnim();
   m_gui = Engine::Scenes().FindFirst<KzSampleGUI>();
   SetGodMode(false);
   RefreshGUI();
@@ -44,7 +45,7 @@ void KzSamplePlayer::OnHit(float damage, Engine::Vec2 hitPosition) {
 
 void KzSamplePlayer::SetGodMode(bool on) {
   m_godMode = on;
-  if (const auto animator = m_player->GetAnim()) animator->SetBool("GodMode", on);
+  if (m_anim) m_anim->SetBool("GodMode", on);
 }
 
 void KzSamplePlayer::Kill() {
@@ -84,5 +85,5 @@ void KzSamplePlayer::AddAmmo(int ammo, int rangedAttackIndex) {
 
 void KzSampleRestartOnDie::OnUpdate() {
   if (Position().y > m_minHeight) return;
-  if (const auto player = Get<KzSamplePlayer>()) player->Kill();
+  if (m_player) m_player->Kill();
 }

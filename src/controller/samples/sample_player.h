@@ -38,6 +38,7 @@ class KzSamplePlayer final : public Engine::Component {
   std::string m_animDie;
 
   Engine::Ref<KzCharacterController> m_player;
+  Engine::Ref<Engine::Animator> m_anim;
   Engine::Ref<KzSampleGUI> m_gui;
   bool m_godMode = false;
   float m_godModeTime = 0;    // When the god mode began.
@@ -52,7 +53,9 @@ class KzSampleRestartOnDie final : public Engine::Component {
   }
 
  private:
+  void OnStart() override { m_player = Get<KzSamplePlayer>(); }
   void OnUpdate() override;
 
   float m_minHeight = -100;
+  Engine::Ref<KzSamplePlayer> m_player;
 };

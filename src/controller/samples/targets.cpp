@@ -3,8 +3,10 @@
 #include "controller/bullet.h"
 #include "controller/samples/sample_player.h"
 
+void KzSampleTarget::OnStart() { m_anim = Get<Engine::Animator>(); }
+
 void KzSampleTarget::Play(std::string_view state) const {
-  if (const auto animator = Get<Engine::Animator>()) animator->Play(state, 0.0f);
+  if (m_anim) m_anim->Play(state, 0.0f);
 }
 
 void KzSampleTarget::OnLateUpdate() {
@@ -30,10 +32,17 @@ void KzSampleBlob::Describe(Engine::Schema<KzSampleBlob>& schema) {
       .Operation("Flip", &KzSampleBlob::Flip);
 }
 
+void KzSampleBlob::OnStart() {
+  KzSampleTarget::OnStart();
+  m_startPosX = Position().x;
+  m_startPosY = Position().y;
+}
+
 void KzSampleBlob::OnUpdate() {
   if (m_pause) return;
   const int axis = m_moveHorizontal ? 0 : 1;
-  const float bound = m_startPos[axis] + (m_faceRightOrUp ? m_moveMaxOffset : -m_moveMinOffset);
+  const float start = m_moveHorizontal ? m_startPosX : m_startPosY;
+  const float bound = start + (m_faceRightOrUp ? m_moveMaxOffset : -m_moveMinOffset);
   Engine::Vec3 position = Position();
   position[axis] = Engine::MoveTowards(position[axis], bound, m_moveSpeed * DeltaTime());
   Object().SetPosition(position);
@@ -64,8 +73,10 @@ bool KzSampleBlob::OnBulletHit(Engine::Ref<KzCharacterController>, KzBullet& bul
 bool KzSampleBlob::OnCharacterTouch(KzCharacterController& launcher, RayType rayType, const Engine::RayHit&,
                                     float penetration, KzMaterial*) {
   const auto player = launcher.Get<KzSamplePlayer>();
-  // Every ray reports the same contact, which must count once.
-  if (!player || player->IsGodModeEnabled() || IsDead() || Now() < m_nextHitTime) return true;
+  // Every ray under him reports the same contact, which must count once.
+  if (!player || player->IsGodModeEnabled() || IsDead() ||
+      Now() - m_lastHitTime < m_minTimeBetweenTwoReceivedHits)
+    return true;
 
   if (rayType == RayType::Ground && penetration <= m_jumpHitPenetrationTolerance) {
     Bounce(launcher);
@@ -75,7 +86,7 @@ bool KzSampleBlob::OnCharacterTouch(KzCharacterController& launcher, RayType ray
   } else {
     return true;
   }
-  m_nextHitTime = Now() + m_minTimeBetweenTwoReceivedHits;
+  m_lastHitTime = Now();
   return true;
 }
 

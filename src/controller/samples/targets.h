@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controller/hitable.h"
+#include "engine/animation/animator.h"
 
 // What blobs and crates share: their animations end by calling Disable().
 class KzSampleTarget : public KzHitable {
@@ -14,12 +15,14 @@ class KzSampleTarget : public KzHitable {
   void Disable() { m_shouldDisable = true; }
 
  protected:
+  void OnStart() override;
   void Play(std::string_view state) const;
 
  private:
   void OnLateUpdate() override;
 
   bool m_shouldDisable = false;
+  Engine::Ref<Engine::Animator> m_anim;
 };
 
 // A patrolling enemy that hurts from the side, and is hurt by stomps and attacks.
@@ -40,7 +43,7 @@ class KzSampleBlob final : public KzSampleTarget {
                         float penetration, KzMaterial*) override;
 
  private:
-  void OnStart() override { m_startPos = Position2D(); }
+  void OnStart() override;
   void OnUpdate() override;
 
   void Bounce(KzCharacterController& character) const;
@@ -55,9 +58,9 @@ class KzSampleBlob final : public KzSampleTarget {
   float m_minTimeBetweenTwoReceivedHits = 0.1f;
   float m_jumpHitPenetrationTolerance = 0.4f, m_hitPenetrationTolerance = -0.1f;
 
-  Engine::Vec2 m_startPos;
+  float m_startPosX = 0, m_startPosY = 0;
   bool m_pause = false;
-  float m_nextHitTime = 0;
+  float m_lastHitTime = 0;
 };
 
 // Breaks after two blows, bullets or downward shifts.

@@ -42,8 +42,9 @@ void KzSampleSpikes::Describe(Engine::Schema<KzSampleSpikes>& schema) {
 
 void KzSampleSpikes::OnTriggerStay(Engine::Collider& other) {
   const auto player = other.Get<KzSamplePlayer>();
-  if (!player || player->IsGodModeEnabled() || Now() < m_nextHitTime) return;
-  m_nextHitTime = Now() + m_minTimeBetweenTwoReceivedHits;
+  if (!player || player->IsGodModeEnabled() || Now() - m_lastHitTime < m_minTimeBetweenTwoReceivedHits)
+    return;
+  m_lastHitTime = Now();
   player->OnHit(m_touchDamage, Position2D());
 }
 

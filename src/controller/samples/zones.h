@@ -32,7 +32,7 @@ class KzSampleSpikes final : public Engine::Component {
 
   float m_touchDamage = 1;
   float m_minTimeBetweenTwoReceivedHits = 0.1f;
-  float m_nextHitTime = 0;
+  float m_lastHitTime = 0;
 };
 
 // Sends a sample player who enters its trigger on to another level.

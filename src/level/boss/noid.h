@@ -66,8 +66,8 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   void SetBobbing(bool bobbing);
 
   // The scripts (noid_scripts.cpp). `delay` is the seconds until the first step.
-  void CruiseIn();
-  void CruiseOut();
+  Routine CruiseIn(float delay);
+  Routine CruiseOut(float delay);
   Routine BackIn(float delay);
   Routine LaserIn(float delay);
   Routine ShootLong(float delay) { return LaserIn(delay); }  // The helicopter's laser.
@@ -81,14 +81,16 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   Routine Chopper2(float delay);
   Routine Chopper3(float delay);
   Routine FlyBy(float delay);
-  Routine Shoot(int count);
-  Routine SpaceshipIn();
-  void SpaceshipOut();
-  Routine SpaceshipBackIn();
+  Routine Shoot(float delay, int count, float shotDelay);
+  Routine SpaceshipIn(float delay);
+  Routine SpaceshipOut(float delay);
+  void FlyOff();
+  Routine SpaceshipBackIn(float delay);
   Routine PeekAndShoot();
   Routine Beam();
 
   ObjectRef vehicle, laser, fire, smoke, lights, cockpit, pinkClue, blueClue;
+  ObjectRef bullet;  // The last projectile fired.
   Engine::Template projectile;
   Engine::Vec2 projectileOffset;
   Engine::Vec2 startPosition{-1460, 69.5f}, stopPosition{1460, 69.5f};

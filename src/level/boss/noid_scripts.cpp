@@ -25,11 +25,11 @@ constexpr float SHIP_AHEAD = 500, SHIP_OVERHEAD = -300, SHIP_GONE = -2060, SHIP_
 void Noid::Trigger() {
   switch (behaviour) {
     case Behaviours::CruiseIn:
-      CruiseIn();
+      Run(CruiseIn(1));
       Run(LaserIn(7));
       break;
     case Behaviours::CruiseOut:
-      CruiseOut();
+      Run(CruiseOut(1));
       break;
     case Behaviours::Attack1:
       Run(BackIn(1.6f));
@@ -43,7 +43,7 @@ void Noid::Trigger() {
       Run(SlamBreaks());
       break;
     case Behaviours::CruiseInChill:
-      CruiseIn();
+      Run(CruiseIn(1));
       break;
     case Behaviours::Laugh:
       Run(LaughIn(0));
@@ -62,27 +62,29 @@ void Noid::Trigger() {
       Run(HoverAway(40));
       break;
     case Behaviours::SpaceshipIn:
-      Run(SpaceshipIn());
+      Run(SpaceshipIn(0));
       break;
     case Behaviours::SpaceshipOut:
-      SpaceshipOut();
+      Run(SpaceshipOut(0));
       break;
     case Behaviours::SpaceshipBackIn:
-      Run(SpaceshipBackIn());
+      Run(SpaceshipBackIn(0));
       break;
   }
 }
 
-// The car.
+// The car. The cruises start at once: their delay only makes the routine last.
 
-void Noid::CruiseIn() {
+Routine Noid::CruiseIn(float delay) {
   Audio().Play("BossEnter");
   FreshMove(Directions::E, fullInPosition.x, slowSpeed);
+  co_await Seconds(delay);
 }
 
-void Noid::CruiseOut() {
+Routine Noid::CruiseOut(float delay) {
   FreshMove(Directions::E, stopPosition.x, fastSpeed);
   Audio().Play("BossExit");
+  co_await Seconds(delay);
 }
 
 Routine Noid::BackIn(float delay) {
@@ -172,7 +174,7 @@ Routine Noid::Chopper1(float delay) {
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
   FreshMove(Directions::S, HOVER_LOW, fastSpeed);
-  Run(Shoot(2));
+  Run(Shoot(0, 2, 1));
   co_await ShootLong(4);
 }
 
@@ -182,7 +184,7 @@ Routine Noid::Chopper2(float delay) {
   co_await Seconds(0.5f);
   FreshMove(Directions::N, HOVER_HIGH, fastSpeed);
   co_await Seconds(2);
-  co_await Shoot(2);
+  co_await Shoot(0, 2, 1);
 }
 
 Routine Noid::Chopper3(float delay) {
@@ -192,10 +194,10 @@ Routine Noid::Chopper3(float delay) {
   FreshMove(Directions::W, backInPosition.x, slowSpeed);
   co_await Seconds(2);
   FreshMove(Directions::S, HOVER_LOW, fastSpeed);
-  Run(Shoot(2));
+  Run(Shoot(0, 2, 1));
   co_await Seconds(2.5f);
   FreshMove(Directions::N, HOVER_HIGH, fastSpeed);
-  co_await Shoot(2);
+  co_await Shoot(0, 2, 1);
 }
 
 Routine Noid::FlyBy(float delay) {
@@ -211,23 +213,25 @@ Routine Noid::FlyBy(float delay) {
   Object().Rotate({0, 180, 0});
 }
 
-// A second apart, and the first after a second. The shots travel along with him.
-Routine Noid::Shoot(int count) {
+// `shotDelay` apart, the first `shotDelay` after the trigger. The shots travel along with him.
+Routine Noid::Shoot(float delay, int count, float shotDelay) {
+  if (delay > 0) co_await Seconds(delay);
   Animate("Attack");
   for (int shot = 0; shot < count && projectile; ++shot) {
-    co_await Seconds(1);
+    co_await Seconds(shotDelay);
     Audio().Play("Laser");
-    Engine::SceneObject& bullet = Engine::Scenes().Instantiate(projectile, Position2D() + projectileOffset);
-    bullet.SetParent(Object());
-    bullet.SetActive(true);
-    bullet.Get<Projectile>()->Ready();
+    bullet = &Engine::Scenes().Instantiate(projectile, Position2D() + projectileOffset);
+    bullet->SetParent(Object());
+    bullet->SetActive(true);
+    bullet->Get<Projectile>()->Ready();
   }
 }
 
 // The spaceship.
 
-Routine Noid::SpaceshipIn() {
+Routine Noid::SpaceshipIn(float delay) {
   SetBobbing(false);
+  co_await Seconds(delay);
   // Straight onto the vehicle, as a flat point: the integrated position stays where the last reset left it.
   vehicle->SetLocalPosition(startPosition);
   Audio().Play("BossEnter");
@@ -239,13 +243,19 @@ Routine Noid::SpaceshipIn() {
   Audio().Play("Laugh");
 }
 
-void Noid::SpaceshipOut() {
+Routine Noid::SpaceshipOut(float delay) {
+  co_await Seconds(delay);
+  FlyOff();
+}
+
+void Noid::FlyOff() {
   SetBobbing(false);
   Audio().Play("BossExit");
   FreshMove(Directions::W, SHIP_GONE, reallyFastSpeed);
 }
 
-Routine Noid::SpaceshipBackIn() {
+Routine Noid::SpaceshipBackIn(float delay) {
+  co_await Seconds(delay);
   SetBobbing(false);
   Engine::SetShown(cockpit, false);
   Engine::SetShown(lights, false);
@@ -255,7 +265,7 @@ Routine Noid::SpaceshipBackIn() {
   Move(Directions::N, SHIP_HEIGHT, slowSpeed);
   co_await PeekAndShoot();
   co_await Seconds(1.5f);
-  Run(Shoot(1));
+  Run(Shoot(0, 1, 1));
   co_await Seconds(6);
 
   Move(Directions::W, SHIP_OVERHEAD, slowSpeed);
@@ -272,22 +282,22 @@ Routine Noid::SpaceshipBackIn() {
   co_await Seconds(3.5f);
   co_await PeekAndShoot();
   co_await Seconds(1.5f);
-  Run(Shoot(1));
+  Run(Shoot(0, 1, 1));
   co_await Seconds(3.5f);
-  Run(Shoot(1));
+  Run(Shoot(0, 1, 1));
   co_await Seconds(3.5f);
 
   Move(Directions::W, SHIP_OVERHEAD, slowSpeed);
   co_await Seconds(1.5f);
   co_await Beam();
-  SpaceshipOut();
+  FlyOff();
 }
 
 Routine Noid::PeekAndShoot() {
   Engine::SetShown(cockpit, true);
   co_await Seconds(0.5f);
   Engine::SetShown(cockpit, false);
-  Run(Shoot(1));
+  Run(Shoot(0, 1, 1));
 }
 
 Routine Noid::Beam() {
