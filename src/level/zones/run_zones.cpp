@@ -80,21 +80,29 @@ class TurnPlayer final : public PlayerZone {
 
 // The runner wades through it, and cannot jump or slide until he is out.
 class Slower final : public PlayerZone {
+  void OnStart() override { player = Runner(); }
+
   void OnPlayerEnter() override {
-    if (const auto runner = Runner()) runner->StartSticky();
+    if (player) player->StartSticky();
     Engine::Audio().Play("Slowdown");
   }
 
   void OnPlayerExit() override {
-    if (const auto runner = Runner()) runner->StartRunning();
+    if (player) player->StartRunning();
   }
+
+  Engine::Ref<Vantor::Player> player;
 };
 
 // Throws the runner up and to the left.
 class BounceBack final : public PlayerZone {
+  void OnStart() override { player = Runner(); }
+
   void OnPlayerEnter() override {
-    if (const auto runner = Runner()) runner->BounceBack();
+    if (player) player->BounceBack();
   }
+
+  Engine::Ref<Vantor::Player> player;
 };
 
 // Ground that gives way to a dive bomb.
