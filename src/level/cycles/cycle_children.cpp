@@ -102,7 +102,8 @@ class RepeatingItem final : public Engine::Component {
   static constexpr int RANDOM = -1;
 
   void OnStart() override {
-    SetChild(size == RANDOM ? Engine::Random().Range(1, Object().ChildCount() + 1) : size);
+    if (size == RANDOM) size = Engine::Random().Range(1, Object().ChildCount() + 1);
+    SetChild(size);
   }
 
   int size = 0;
