@@ -72,7 +72,7 @@ void KzCharacterController::UpdateController() {
   }
 
   UpdateGroundStatus();
-  if (m_groundAlignFrameCount > 0) --m_groundAlignFrameCount;
+  if (m_groundAlign.m_groundAlign && m_groundAlignFrameCount > 0) --m_groundAlignFrameCount;
 }
 
 void KzCharacterController::HandleInputFilter() {

@@ -41,10 +41,16 @@ void KzCharacterController::HandleStandardAnimation() {
     if (m_curAnimId != id) StartAnim(id, name);
     SetAnimSpeed(speed);
   };
+  // Standing and falling set their speed only as they start, and leave it alone after that.
+  const auto startOnce = [&](AnimId id, const std::string& name) {
+    if (m_curAnimId == id) return;
+    StartAnim(id, name);
+    SetAnimSpeed(1);
+  };
 
   m_isInStand = false;
   if (!m_onGround && m_animAirTime >= names.m_minAirTime) {
-    if (m_curAnimId != AnimId::jump) keepPlaying(AnimId::inair, names.m_inAir, 1);
+    if (m_curAnimId != AnimId::jump) startOnce(AnimId::inair, names.m_inAir);
     return;
   }
 
@@ -52,7 +58,7 @@ void KzCharacterController::HandleStandardAnimation() {
   const bool backward = names.m_walkAnimFromInput && !m_basic.m_autoRotate && IsMovingBackward();
   if (!rate) {
     m_isInStand = true;
-    keepPlaying(AnimId::stand, names.m_stand, 1);
+    startOnce(AnimId::stand, names.m_stand);
   } else if (!GetInputRunning()) {
     keepPlaying(backward ? AnimId::walkBackward : AnimId::walk,
                 backward ? names.m_walkBackward : names.m_walk, *rate);

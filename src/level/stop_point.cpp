@@ -87,8 +87,9 @@ Engine::Routine StopPoint::DisableIn(float seconds) {
   }
 }
 
+void UnstopPoint::OnStart() { player = Vantor::Game().playerScript; }
+
 void UnstopPoint::OnTriggerEnter(Engine::Collider& other) {
-  const auto player = Vantor::Game().playerScript;
   if (!player || !other.HasTag(Tags::PLAYER)) return;
   player->StartRunning();
   Get<Engine::Collider>()->SetEnabled(false);

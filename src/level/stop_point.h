@@ -54,9 +54,12 @@ class StopPoint : public KzCharacterEventListener {
   bool freeY = false;
 };
 
-// A trigger area that sets a halted runner going again, once.
-class UnstopPoint final : public Engine::Component {
+// A trigger area that sets a halted runner going again, once. It hears nothing, and never joins a controller.
+class UnstopPoint final : public KzCharacterEventListener {
+  void OnStart() override;
   void OnTriggerEnter(Engine::Collider& other) override;
+
+  Engine::Ref<Vantor::Player> player;
 };
 
 }  // namespace Builder

@@ -16,6 +16,18 @@ TEST_F(States, ASlideLastsOneStepButItsAnimationRunsOn) {
   EXPECT_TRUE(hero->GetAnim()->InState("slide"));
 }
 
+TEST_F(States, StandingAndFallingSetTheAnimationSpeedOnlyAsTheyStart) {
+  for (const bool falling : {false, true}) {
+    SCOPED_TRACE(falling);
+    Start(FLOOR, {0, falling ? 3000.0f : 0.0f});
+    Play(10);
+    EXPECT_TRUE(hero->GetAnim()->InState(falling ? "fall" : "stand"));
+    hero->GetAnim()->speed = 0.5f;
+    Play(10);
+    EXPECT_EQ(hero->GetAnim()->speed, 0.5f);
+  }
+}
+
 TEST_F(States, NeitherTheDeadNorTheHeldMove) {
   Start();
   stick.x = 1;

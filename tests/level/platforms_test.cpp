@@ -206,6 +206,25 @@ TEST_F(Switches, ATriggerEnteredAgainWaitsItsWholeDelayFromThen) {
   EXPECT_EQ(heard.Count("Trigger"), 1);
 }
 
+TEST_F(Switches, DelaysCountDownFrameByFrameFromTheFrameOfTheTouch) {
+  // Half a second is 30 frames, the one in which the touch comes counted.
+  const std::string cases[] = {
+      "Vantor::Trigger: {delay: 0.5, sound: true}",
+      "Builder::Switch: {delay: 0.5, sound: true, soundOnSwitch: Trigger}",
+  };
+  for (const std::string& receiver : cases) {
+    SCOPED_TRACE(receiver);
+    Heard& heard = Heard::Listen();
+    Load(fmt::format(R"([{{name: T, BoxCollider: {{size: [20, 20], trigger: true}}, {}}},
+                         {{tag: Player, BoxCollider: {{size: [10, 10]}}, RigidBody: {{}}}}])",
+                     receiver));
+    RunFrames(29);
+    EXPECT_EQ(heard.Count("Trigger"), 0);
+    RunFrames(1);
+    EXPECT_EQ(heard.Count("Trigger"), 1);
+  }
+}
+
 TEST_F(Movers, EveryDangerHurtsARunnerWhoDoesNothing) {
   for (const std::string danger :
        {"record-saw, at: [2000, 0]", "hopper, at: [2000, 0]", "traffic-car, at: [2400, 0]",

@@ -2,6 +2,7 @@
 
 #include "controller/follow_camera.h"
 #include "engine/storage/preferences.h"
+#include "support/heard.h"
 #include "support/level_test.h"
 
 class ZonesTest : public LevelTest {
@@ -85,6 +86,16 @@ TEST_F(ZonesTest, CrackedGroundHoldsARunnerAndGivesWayToADiveBomb) {
     EXPECT_NEAR(Y(), dive ? -400 : 0, 1);
     EXPECT_EQ(Shown("Hole"), dive);
     EXPECT_EQ(Engine::Prefs().GetInt("didSledgeHammer"), dive);
+  }
+}
+
+TEST_F(ZonesTest, CrackedGroundBreaksAgainWheneverItIsToldTo) {
+  Heard& heard = Heard::Listen();
+  Play("[{use: breakable-ground, name: Cracked, at: [800, 0]}]");
+  for (int time = 1; time <= 2; ++time) {
+    ASSERT_TRUE(Object("Cracked").Send("BreakApart"));
+    RunFrames(1);
+    EXPECT_EQ(heard.Count("Small Explosion"), time);
   }
 }
 

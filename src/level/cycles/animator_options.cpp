@@ -85,21 +85,30 @@ void SetAnimatorOption::Describe(Engine::Schema<SetAnimatorOption>& schema) {
 }
 
 void SetAnimatorOption::SetValue() {
-  const auto animator = Get<Engine::Animator>();
-  if (!animator) return;
+  if (!anim || name.empty()) return;
   switch (paramType) {
     case AnimationParameterType::Integer:
-      return animator->SetInteger(name, value);
+      return anim->SetInteger(name, value);
     case AnimationParameterType::Boolean:
-      return animator->SetBool(name, boolValue);
+      return anim->SetBool(name, boolValue);
     case AnimationParameterType::Trigger:
-      return animator->SetTrigger(name);
+      return anim->SetTrigger(name);
   }
 }
 
-void SetAnimatorOption::TurnOn() { Builder::SetColliding(Object(), true); }
+void SetAnimatorOption::TurnOn() {
+  if (col) col->SetEnabled(true);
+}
 
-void SetAnimatorOption::TurnOff() { Builder::SetColliding(Object(), false); }
+void SetAnimatorOption::TurnOff() {
+  if (col) col->SetEnabled(false);
+}
+
+// On waking, not at the start: a pooled collectable sets its value from its own start, which may come first.
+void SetAnimatorOption::OnWake() {
+  anim = Get<Engine::Animator>();
+  col = Get<Engine::Collider>();
+}
 
 bool SetAnimatorOption::InView() const {
   return cam && Builder::OnScreen(Engine::Vec2(cam->WorldToViewport(Position())));
@@ -108,7 +117,7 @@ bool SetAnimatorOption::InView() const {
 Engine::Routine SetAnimatorOption::SetUp() {
   co_await Engine::Seconds(SET_UP_SECONDS);
   if (!onScreenOnly) SetValue();
-  if (!cam) cam = Game().camera;
+  if (onScreenOnly && !cam) cam = Game().camera;
   setup = true;
 }
 

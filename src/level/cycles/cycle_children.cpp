@@ -18,6 +18,8 @@ void ChildCycler::Describe(Engine::Schema<ChildCycler>& schema) {
 }
 
 void ChildCycler::OnStart() {
+  _blankCycle = blankCycle;
+  _length = std::exchange(length, 0.0f);
   children.assign(Object().Children().begin(), Object().Children().end());
   HideAll();
 }
@@ -27,18 +29,24 @@ void ChildCycler::HideAll() const {
 }
 
 bool ChildCycler::Due() {
-  secondsLeft -= DeltaTime();
-  return secondsLeft < 0 && !children.empty();
+  length -= DeltaTime();
+  return length < 0 && !children.empty();
 }
 
 bool ChildCycler::Step(bool keepEarlier, float seconds) {
-  secondsLeft = seconds;
-  if (!keepEarlier || AtStartOfPass()) HideAll();
-  if (index == 0 && blankCycle) {
-    index = AFTER_BLANK;
-    return false;
+  length = seconds;
+  if (index == AFTER_BLANK) {
+    index = 0;
+    blankCycle = false;
   }
-  index = std::max(index, 0);
+  if (!keepEarlier || index == 0) HideAll();
+  if (index == 0) {
+    if (blankCycle) {
+      index = AFTER_BLANK;
+      return false;
+    }
+    blankCycle = _blankCycle;
+  }
   Engine::SetShown(children[index], true);
   index = (index + 1) % static_cast<int>(children.size());
   return true;
@@ -64,7 +72,7 @@ class Recycle final : public ChildCycler {
   }
 
   void DoIt() {
-    const bool endedPass = Due() && Step(true, length) && index == 0;
+    const bool endedPass = Due() && Step(true, _length) && index == 0;
     if (endedPass && std::exchange(completed, true)) Finish();
   }
 
@@ -94,7 +102,8 @@ class RepeatingItem final : public Engine::Component {
   static constexpr int RANDOM = -1;
 
   void OnStart() override {
-    SetChild(size == RANDOM ? Engine::Random().Range(1, Object().ChildCount() + 1) : size);
+    if (size == RANDOM) size = Engine::Random().Range(1, Object().ChildCount() + 1);
+    SetChild(size);
   }
 
   int size = 0;
@@ -115,24 +124,26 @@ class Gates final : public Base {
   }
 
  private:
-  void OnStart() override { timesLeft = times; }
+  void OnStart() override { _times = times; }
 
+  // Only a change of group is shown: hiding and showing in every frame would restart its animations.
   void OnUpdate() override {
     size_t due = 0;
-    while (due < groups.size() && !(ons[due] && timesLeft[due] > 0)) ++due;
-    if (due < groups.size()) timesLeft[due] -= DeltaTime();
-    if (timesLeft.back() <= 0) timesLeft = times;
-    if (std::exchange(shown, due) == due) return;
+    while (due < groups.size() && !(ons[due] && times[due] > 0)) ++due;
+    const int shown = std::exchange(index, due < groups.size() ? static_cast<int>(due) : index);
+    if (due < groups.size()) times[due] -= DeltaTime();
+    if (times.back() <= 0) times = _times;
+    if (due < groups.size() && shown == index) return;
 
     for (size_t i = 0; i < groups.size(); ++i) Engine::SetShown(groups[i], i == due);
     if (due < groups.size()) PlayIfInView(sound);
   }
 
   std::vector<Engine::Ref<Engine::SceneObject>> groups;
-  std::vector<float> times, timesLeft;
+  std::vector<float> times, _times;  // The scene's times, counted down, and as they were given.
   std::vector<bool> ons;
   Engine::SoundName sound = "Movement";
-  std::optional<size_t> shown;
+  int index = -1;  // The group shown last.
 };
 
 }  // namespace
@@ -156,7 +167,7 @@ void CycleChildren::Describe(Engine::Schema<CycleChildren>& schema) {
 
 void CycleChildren::OnStart() {
   ChildCycler::OnStart();
-  pauseLeft = pause;
+  _pause = pause;
 }
 
 void CycleChildren::OnUpdate() {
@@ -170,11 +181,12 @@ bool CycleChildren::PlayerHasPassed() const {
 }
 
 void CycleChildren::CycleOutOfSight() {
-  pauseLeft -= DeltaTime();
-  if (pauseLeft > 0) return;
-  pauseLeft = pause;
+  pause -= DeltaTime();
+  paused = pause > 0;
+  if (paused) return;
   // Half a screen above or below still counts as seen.
   if (LeftView(CamBetween(0, 1) && std::abs(viewPos.y - 0.5f) < 1)) DoIt();
+  pause = _pause;
 }
 
 void CycleChildren::DoIt() {
@@ -183,7 +195,7 @@ void CycleChildren::DoIt() {
     Engine::Audio().Play(soundFx);
     ranOnce = true;
   }
-  Step(combine, randomMax > 0 ? Engine::Random().Range(randomMin, randomMax) : length);
+  Step(combine, randomMax > 0 ? Engine::Random().Range(randomMin, randomMax) : _length);
   if (oneCycle && index + 1 == static_cast<int>(children.size())) Finish();
 }
 

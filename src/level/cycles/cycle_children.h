@@ -27,8 +27,9 @@ class ChildCycler : public Viewed {
   void Finish();
 
   std::vector<Engine::Ref<Engine::SceneObject>> children;
-  int index = 0;  // The next child to show.
-  float length = 1;
+  int index = 0;  // The next child to show; -1 once a blank step has been taken.
+  // Counts down to the next step, from 0 at the start; `_length` keeps the scene's value.
+  float length = 1, _length = 0;
   bool afterView = false;
 
  private:
@@ -36,8 +37,8 @@ class ChildCycler : public Viewed {
 
   void HideAll() const;
 
-  bool blankCycle = false;
-  float secondsLeft = 0;
+  // Cleared for the pass that a blank step opens, and set again from `_blankCycle` at its first child.
+  bool blankCycle = false, _blankCycle = false;
   bool wasInView = false;
 };
 
@@ -60,7 +61,9 @@ class CycleChildren final : public Builder::ChildCycler {
 
   bool combine = false, oneCycle = false, alwaysPlay = false;
   float afterDistance = 0;
-  float pause = 0, pauseLeft = 0;
+  // Counts down between two looks at the view; `_pause` keeps the scene's value.
+  float pause = 0, _pause = 0;
+  bool paused = true;
   float randomMin = 0, randomMax = 0;
   Engine::SoundName soundFx;
   bool soundOnce = true, ranOnce = false;

@@ -24,18 +24,19 @@ class RotateAround final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { step = glm::angleAxis(Engine::Radians(-speed), glm::normalize(zAxis)); }
+  void OnStart() override { speed = -speed; }
 
   void OnPhysicsStep() override {
     if (!target) return;
+    const Engine::Quat step = glm::angleAxis(Engine::Radians(speed), glm::normalize(zAxis));
     Object().SetPosition(target->Position() + step * (Position() - target->Position()));
     Object().SetRotation({});
   }
 
-  float speed = 0;  // Degrees a physics step.
+  float speed =
+      0;  // Degrees a physics step; turned about at the start, so that a positive one goes clockwise.
   Engine::Ref<Engine::SceneObject> target;
   Vec3 zAxis{0, 0, 1};
-  Engine::Quat step;
 };
 
 // The base of the turners with a limit. On purpose, `angle` is not compared in degrees but with the z of the
@@ -118,6 +119,14 @@ class Pendulum final : public Base {
   void ResetTimer() { startTime = 0; }
 
  private:
+  // A quarter turn of the cycle, as it is written; the float nearest half of pi.
+  static constexpr float QUARTER = 1.5707964f;
+
+  void OnStart() override {
+    qStart = Engine::RotationZ(angle);
+    qEnd = Engine::RotationZ(-angle);
+  }
+
   void OnPhysicsStep() override {
     if (playerDistance != 0 && !NearPlayer(playerDistance)) return;
     if (activateR) return Swing();
@@ -126,9 +135,8 @@ class Pendulum final : public Base {
 
   void Swing() {
     startTime += DeltaTime();
-    const Engine::Quat from = Engine::RotationZ(angle), to = Engine::RotationZ(-angle);
-    const float weight = (std::cos(startTime * speed) + 1) / 2;
-    const Engine::Quat rotation = glm::normalize(glm::lerp(from, to, weight));
+    const float weight = (std::sin(startTime * speed + QUARTER) + 1) * 0.5f;
+    const Engine::Quat rotation = glm::normalize(glm::lerp(qStart, qEnd, weight));
     Object().SetRotation(rotation);
     if (derotator) derotator->SetAngle(-rotation.z);
   }
@@ -139,6 +147,7 @@ class Pendulum final : public Base {
   bool activateL = false;  // It keeps its place in the cycle while it does not.
   float playerDistance = 0;
   Engine::Ref<Engine::SceneObject> derotator;
+  Engine::Quat qStart, qEnd;
   float startTime = 0;
 };
 
@@ -220,13 +229,16 @@ class Roll final : public Engine::Component {
 
  private:
   void OnStart() override {
-    if (const auto animator = Get<Engine::Animator>()) animator->SetBool("Right", right);
+    animator = Get<Engine::Animator>();
+    if (animator) animator->SetBool("Right", right);
+    if (!right) speed = -speed;
   }
 
-  void OnUpdate() override { Object().Move(Object().Right() * ((right ? speed : -speed) * DeltaTime())); }
+  void OnUpdate() override { Object().Move(Object().Right() * (speed * DeltaTime())); }
 
-  float speed = 0;
+  float speed = 0;  // Made negative at the start for a roll to the left.
   bool right = false;
+  Engine::Ref<Engine::Animator> animator;
 };
 
 // Spins about its upright axis.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 
 namespace Vantor {
@@ -25,6 +27,7 @@ class SetAnimatorOption final : public Engine::Component {
   bool boolValue = false;
 
  private:
+  void OnWake() override;
   void OnStart() override { Run(SetUp()); }
   void OnUpdate() override;
   Engine::Routine SetUp();
@@ -33,6 +36,8 @@ class SetAnimatorOption final : public Engine::Component {
   float wait = 0;
   Engine::Ref<Engine::Camera> cam;
   bool mustBeActive = false;  // Then it counts and looks only while its object is active.
+  Engine::Ref<Engine::Animator> anim;
+  Engine::Ref<Engine::Collider> col;
   bool setup = false;
 };
 

@@ -49,24 +49,29 @@ class Switch final : public Base, public ISwitchable {
   }
 
   void SwitchIt() {
-    if (Now() < lockedUntil) return;
-    lockedUntil = Now() + LOCK_SECONDS;
-    if (!Enabled() || (stayOn && hitIt)) return Audio().Play("Duck");
+    if (resetTimer > 0) return;
+    resetTimer = LOCK_SECONDS;
+    if (!enabled || (stayOn && hitIt)) return Audio().Play("Duck");
 
     hitIt = true;
     if (sound) Audio().Play("Dink");
     if (sound && !soundOnSwitch.empty()) Audio().Play(soundOnSwitch);
     if (HasLooks()) ShowOneOf(onButton, offButton, offButton->Active());
-    if (Reveals()) target->SetActive(true);
-    for (const auto& script : Receivers()) script->DoSwitch();
+    if (target && script) {
+      script->DoSwitch();
+    } else if (target) {
+      target->SetActive(true);
+    } else {
+      for (const auto& receiver : scripts) receiver->DoSwitch();
+    }
     Engine::Prefs().SetInt(Prefs::DID_KICK_SWITCH, 1);
   }
 
   void DoSwitch() override {
-    SetEnabled(!triggerDisables);
+    enabled = !triggerDisables;
     if (!HasLooks()) return;
     onButton->SetActive(false);
-    ShowOneOf(offButton, disableButton, Enabled());
+    ShowOneOf(offButton, disableButton, enabled);
   }
 
  private:
@@ -74,23 +79,41 @@ class Switch final : public Base, public ISwitchable {
   // A jump that has only just begun does not count as landing on it.
   static constexpr float LEAST_AIR_TIME = 0.1f;
 
-  // Not left to the start, which a switch that begins disabled does not get.
+  // The scene's `enabled` is the switch's own: switched off, it still counts down, and answers "Duck".
   void OnWake() override {
-    if (Reveals()) target->SetActive(false);
+    enabled = Enabled();
+    SetEnabled(true);
+  }
+
+  void OnStart() override {
+    _delay = delay;
+    if (target) {
+      const auto found = Receivers();
+      script = found.empty() ? nullptr : found.front();
+      if (Reveals()) target->SetActive(false);
+    } else {
+      scripts = Receivers();
+    }
+    player = Vantor::Game().playerScript;
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
     if (!Counts(other)) return;
-    if (delay == 0) return SwitchIt();
-    StopRoutines();
-    if (!done) Run(SwitchSoon());
+    delay = _delay;
+    if (_delay == 0) {
+      SwitchIt();
+    } else {
+      wasTriggered = true;
+    }
   }
 
-  Engine::Routine SwitchSoon() {
-    co_await Engine::Seconds(delay);
-    while (!Enabled()) co_await Engine::NextFrame();
-    done = true;
+  // A delayed switch switches once in its life.
+  void OnUpdate() override {
+    delay -= DeltaTime();
+    resetTimer -= DeltaTime();
+    if (!enabled || !wasTriggered || done || delay > 0) return;
     SwitchIt();
+    done = true;
   }
 
   // Whether a touch works it: a shot, the player's slide, anything at all while he is in a jump, and
@@ -98,13 +121,9 @@ class Switch final : public Base, public ISwitchable {
   bool Counts(const Engine::Collider& other) const {
     return other.HasTag(Tags::BULLET) || (other.HasTag(Tags::PLAYER) && Sliding()) || Jumping() || Whatever();
   }
-  bool Sliding() const {
-    const auto player = Vantor::Game().playerScript;
-    return slide && player && player->IsSliding();
-  }
+  bool Sliding() const { return slide && player && player->IsSliding(); }
   bool Jumping() const {
     using States = Vantor::Player::States;
-    const auto player = Vantor::Game().playerScript;
     return jump && player && (player->state == States::Jumping || player->state == States::Falling) &&
            player->AirTime() > LEAST_AIR_TIME;
   }
@@ -120,7 +139,7 @@ class Switch final : public Base, public ISwitchable {
   ObjectRef target;
   std::vector<ObjectRef> targets;
   std::string scriptName;
-  float delay = 0;
+  float delay = 0;  // Counted down in every frame, from the scene's value, which is kept.
   bool sound = false;
   bool triggerDisables = false;
   ObjectRef onButton, offButton, disableButton;
@@ -128,9 +147,15 @@ class Switch final : public Base, public ISwitchable {
   Engine::SoundName soundOnSwitch = "Trigger";
   bool stayOn = false;
 
-  bool done = false;  // A delayed switch works once in its life.
+  bool enabled = true;
+  bool wasTriggered = false;  // A delayed switching waits.
+  float _delay = 0;
+  Engine::Ref<ISwitchable> script;
+  std::vector<Engine::Ref<ISwitchable>> scripts;
+  bool done = false;
+  Engine::Ref<Vantor::Player> player;
   bool hitIt = false;
-  float lockedUntil = 0;
+  float resetTimer = 0;  // Between two switchings.
 };
 
 // Shows one of two objects, and the other when it is switched.
@@ -178,22 +203,27 @@ class SwitchImageOnTouch final : public Engine::Component {
   }
 
  private:
+  void OnStart() override { _duration = duration; }
+
   void OnTriggerEnter(Engine::Collider& other) override {
     if (!other.HasTag(Tags::PLAYER)) return;
-    StopRoutines();
-    Run(LightUp());
-  }
-
-  Engine::Routine LightUp() {
     ShowOneOf(on, off, true);
     if (!sound.empty()) Audio().Play(sound);
-    co_await Engine::Seconds(duration);
-    ShowOneOf(on, off, false);
+    isOn = true;
+    duration = _duration;
+  }
+
+  void OnUpdate() override {
+    if (!isOn) return;
+    duration -= DeltaTime();
+    if (duration <= 0) ShowOneOf(on, off, false);
   }
 
   ObjectRef off, on;
-  float duration = 0.2f;
+  float duration = 0.2f;  // Counted down from the scene's value, which is kept.
   Engine::SoundName sound;
+  float _duration = 0;
+  bool isOn = false;
 };
 
 }  // namespace

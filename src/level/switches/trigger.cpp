@@ -22,14 +22,21 @@ void Trigger::Describe(Engine::Schema<Trigger>& schema) {
       .Operation("TriggerIt", &Trigger::TriggerIt);
 }
 
+// A second entry while a firing waits starts the wait again.
 void Trigger::OnTriggerEnter(Engine::Collider& other) {
   if (!other.HasTag(Tags::PLAYER)) return;
-  StopRoutines();
-  Run(TriggerSoon());
+  delay = _delay;
+  if (_delay == 0) {
+    TriggerIt();
+  } else {
+    wasTriggered = true;
+  }
 }
 
-Engine::Routine Trigger::TriggerSoon() {
-  if (delay > 0) co_await Engine::Seconds(delay);
+void Trigger::OnUpdate() {
+  delay -= DeltaTime();
+  if (delay > 0 || !wasTriggered) return;
+  wasTriggered = false;
   TriggerIt();
 }
 
@@ -37,10 +44,21 @@ void Trigger::TriggerIt() {
   Setup();
   SetScripts();
   if (sound) Engine::Audio().Play("Trigger");
-  for (const auto& script : scripts) script->Trigger();
+  if (target) {
+    if (script) script->Trigger();
+  } else {
+    for (const auto& receiver : scripts) receiver->Trigger();
+  }
   if (once) Object().Destroy();
 }
 
-void Trigger::SetScripts() { scripts = Builder::FindReceivers<ITriggerable>(target, scriptName, targets); }
+void Trigger::SetScripts() {
+  if (target) {
+    const auto found = Builder::FindReceivers<ITriggerable>(target, scriptName, {});
+    script = found.empty() ? nullptr : found.front();
+  } else {
+    scripts = Builder::FindReceivers<ITriggerable>(nullptr, scriptName, targets);
+  }
+}
 
 }  // namespace Vantor

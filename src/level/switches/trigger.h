@@ -24,14 +24,19 @@ class Trigger : public Engine::Component {
   bool once = false;
 
  private:
+  void OnStart() override { _delay = delay; }
+  void OnUpdate() override;
   void OnTriggerEnter(Engine::Collider& other) override;
-  Engine::Routine TriggerSoon();
   void SetScripts();
 
   std::vector<Engine::Ref<Engine::SceneObject>> targets;
+  // Counted down in every frame, from the scene's value, which is kept.
   float delay = 0;
   bool sound = false;
 
+  bool wasTriggered = false;  // A delayed firing waits.
+  float _delay = 0;
+  Engine::Ref<ITriggerable> script;  // The receiver on `target`, if it is set.
   std::vector<Engine::Ref<ITriggerable>> scripts;
 };
 

@@ -21,13 +21,18 @@ class BasePoints : public Engine::Component {
         .Operation("SetPoints", &BasePoints::SetPoints);
   }
 
-  // Turns `points` into places in the world, having first spaced them evenly if that is automatic.
+  // Turns `points` into places in the world, having first spaced them evenly if that is automatic. The
+  // spacing goes on from where the last call left it.
   virtual void SetPoints(Vec2 sectionOffset) {
-    if (const auto box = Get<Engine::BoxCollider>(); box && automatic) {
+    if (automatic) box = Get<Engine::BoxCollider>();
+    if (automatic && box) {
       groundOffset += box->Offset() - sectionOffset;
-      const float spacing = box->Size().x / static_cast<float>(points.size() + 1);
-      const Vec2 step = Vec2(1, std::tan(Engine::Radians(incline))) * spacing;
-      Vec2 current = box->Size() * Vec2(-0.5f, 0.5f);
+      current.x -= box->Size().x / 2;
+      current.y = box->Size().y / 2;
+      step.x = box->Size().x / static_cast<float>(points.size() + 1);
+      if (incline != 0) {
+        step.y = step.x * std::sin(Engine::Radians(incline)) / std::sin(Engine::Radians(90 - incline));
+      }
       for (Vec2& point : points) point = current += step;
     }
     for (Vec2& point : points) point += Position2D() + groundOffset + Vec2(0, Lift());
@@ -41,6 +46,8 @@ class BasePoints : public Engine::Component {
   Vec2 groundOffset;
   float incline = 0;
   bool automatic = true;
+  Engine::Ref<Engine::BoxCollider> box;
+  Vec2 current, step;
 };
 
 }  // namespace

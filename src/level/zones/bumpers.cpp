@@ -30,7 +30,7 @@ class Spring final : public Engine::Component {
 
   void Fling() {
     const auto runner = Vantor::Game().playerScript;
-    if (!runner || !Armed() || !touching) return;
+    if (!runner || refling > 0 || !touching) return;
     Reset();
     runner->EndDiveBomb();
     runner->Fling(distance, 0);
@@ -38,7 +38,7 @@ class Spring final : public Engine::Component {
     Engine::Audio().Play(sound);
   }
 
-  void Reset() { armedAt = Now() + REARM_SECONDS; }
+  void Reset() { refling = REARM_SECONDS; }
 
   bool flinging = false;  // Stays set from the first touch on.
   bool touching = true;
@@ -47,22 +47,24 @@ class Spring final : public Engine::Component {
   static constexpr float REARM_SECONDS = 1.5f;
   static constexpr float TAKE_OFF_SECONDS = 0.1f;
 
-  bool Armed() const { return Now() >= armedAt; }
+  void OnStart() override { animator = Get<Engine::Animator>(); }
+  void OnUpdate() override { refling -= DeltaTime(); }
 
   void OnTriggerEnter(Engine::Collider& other) override {
     const auto runner = Vantor::Game().playerScript;
     const bool landing = runner && runner->InAir() && !runner->JustJumped(TAKE_OFF_SECONDS);
-    if (!landing && !(alwaysFling && Armed() && other.HasTag(Tags::PLAYER))) return;
+    if (!landing && !(alwaysFling && refling <= 0 && other.HasTag(Tags::PLAYER))) return;
     flinging = true;
     Engine::SetShown(disableAfter, false);
-    if (const auto animator = Get<Engine::Animator>()) animator->SetTrigger("Touch");
+    if (animator) animator->SetTrigger("Touch");
   }
 
   float distance = 800;
   bool alwaysFling = false;
   Engine::SoundName sound = "Spring";
   Engine::Ref<Engine::SceneObject> disableAfter;
-  float armedAt = 0;
+  Engine::Ref<Engine::Animator> animator;
+  float refling = 0;  // Until it may fling again.
 };
 
 // Disarms its child "Spring" for a moment when the runner comes at it from the wrong side.
@@ -71,12 +73,15 @@ class Unspring final : public PlayerZone {
   static void Describe(Engine::Schema<Unspring>& schema) { schema.Field("disabled", &Unspring::disabled); }
 
  private:
+  void OnStart() override {
+    if (const auto pad = Object().Find("Spring")) spring = pad->Get<Spring>();
+  }
+
   void OnPlayerEnter() override {
-    const auto pad = Object().Find("Spring");
-    const auto spring = pad ? pad->Get<Spring>() : nullptr;
     if (spring && !disabled && !spring->flinging) spring->Reset();
   }
 
+  Engine::Ref<Spring> spring;
   bool disabled = false;
 };
 
@@ -88,18 +93,23 @@ class TouchingPlatform final : public Engine::Component {
   }
 
  private:
+  void OnStart() override {
+    if (spring) script = spring->Get<Spring>();
+  }
+
   void OnTriggerEnter(Engine::Collider& other) override {
-    if (!spring || !other.HasTag(Tags::PLAYER_WRAPPER)) return;
-    spring->touching = true;
-    Engine::Audio().Play(sound);
+    if (!script || !other.HasTag(Tags::PLAYER_WRAPPER)) return;
+    script->touching = true;
+    if (!sound.empty()) Engine::Audio().Play(sound);
   }
 
   void OnTriggerExit(Engine::Collider& other) override {
-    if (spring && other.HasTag(Tags::PLAYER_WRAPPER)) spring->touching = false;
+    if (script && other.HasTag(Tags::PLAYER_WRAPPER)) script->touching = false;
   }
 
-  Engine::Ref<Spring> spring;
+  Engine::Ref<Engine::SceneObject> spring;
   Engine::SoundName sound;
+  Engine::Ref<Spring> script;
 };
 
 }  // namespace
@@ -122,12 +132,14 @@ class PinballFlipper final : public Engine::Component {
   static constexpr float REARM_SECONDS = 1, SWING_SECONDS = 0.1f;
   static constexpr float RAISED_ANGLE = 45, RETURN_TURNS = -0.15f;
 
+  void OnStart() override { player = Game().playerScript; }
+  void OnUpdate() override { resetTimer -= DeltaTime(); }
+
   void OnTriggerStay(Engine::Collider& other) override {
-    const auto runner = Game().playerScript;
-    if (!runner || Now() < armedAt || !other.HasTag(Tags::PLAYER)) return;
-    armedAt = Now() + REARM_SECONDS;
+    if (!player || resetTimer > 0 || !other.Object().HasTag(Tags::PLAYER)) return;
+    resetTimer = REARM_SECONDS;
     Run(Swing());
-    runner->Fling(flingDistance, 0);
+    player->Fling(flingDistance, 0);
     Engine::Audio().Play("Flipper");
   }
 
@@ -137,7 +149,8 @@ class PinballFlipper final : public Engine::Component {
   }
 
   float flingDistance = 5;
-  float armedAt = 0;
+  Engine::Ref<Player> player;
+  float resetTimer = 0;  // Until it bats again.
 };
 
 // A solid block that jolts when it is hit from below, and gives up its reward the first time.
@@ -159,7 +172,7 @@ class BouncyBlock final : public Engine::Component {
 
   // Pins it where it stands.
   void Ready() {
-    pin = Position();
+    _position = Position();
     bornReady = true;
   }
 
@@ -175,37 +188,39 @@ class BouncyBlock final : public Engine::Component {
   }
 
   void EndBounce() {
-    if (animator) animator->SetBool("Bouncing", false);
+    if (_animator) _animator->SetBool("Bouncing", false);
   }
 
  private:
   static constexpr Engine::Vec2 DEFAULT_OFFSET{0, 42};
   static constexpr float FROM_BELOW = 0.6f;
+  static constexpr std::string_view s_TriggerBounce = "Bounce";
 
   void OnWake() override {
-    body = Get<Engine::RigidBody>();
-    animator = Object().GetInChildren<Engine::Animator>();
+    _rigidbody = Get<Engine::RigidBody>();
+    _animator = Object().GetInChildren<Engine::Animator>();
     if (bornReady) Ready();
   }
 
+  void OnStart() override { player = Game().playerScript; }
+
   void OnPhysicsStep() override {
-    if (body) {
-      body->velocity = {};
-      body->angularVelocity = 0;
+    if (_rigidbody) {
+      _rigidbody->velocity = {};
+      _rigidbody->angularVelocity = 0;
     }
-    if (bornReady && Position() != pin) Object().SetPosition(pin);
+    if (bornReady && Position() != _position) Object().SetPosition(_position);
   }
 
   void OnCollisionEnter(const Engine::Collision& collision) override {
-    const auto runner = Game().playerScript;
-    if (!runner || !collision.other.HasTag(Tags::PLAYER_WRAPPER)) return;
+    if (!player || !collision.other.HasTag(Tags::PLAYER_WRAPPER)) return;
     Engine::Audio().Play("Bump Up");
     const auto fromBelow = [](const Engine::ContactPoint& contact) { return contact.normal.y > FROM_BELOW; };
-    if (runner->IsGrounded() || std::ranges::none_of(collision.contacts, fromBelow)) return;
+    if (player->IsGrounded() || std::ranges::none_of(collision.contacts, fromBelow)) return;
 
-    if (animator) animator->SetTrigger("Bounce");
-    runner->EndJump();
-    if (!std::exchange(rewarded, true)) RewardPowerUp();
+    if (_animator) _animator->SetTrigger(s_TriggerBounce);
+    player->EndJump();
+    if (!std::exchange(_hasRewardedPowerUp, true)) RewardPowerUp();
   }
 
   Engine::Ref<Engine::SceneObject> revealReward;
@@ -216,10 +231,11 @@ class BouncyBlock final : public Engine::Component {
   float speed = 200;
   bool bornReady = false, sound = true;
 
-  Engine::Ref<Engine::RigidBody> body;
-  Engine::Ref<Engine::Animator> animator;
-  Engine::Vec3 pin;
-  bool rewarded = false;
+  Engine::Ref<Engine::Animator> _animator;
+  bool _hasRewardedPowerUp = false;
+  Engine::Ref<Engine::RigidBody> _rigidbody;
+  Engine::Vec3 _position;
+  Engine::Ref<Player> player;
 };
 
 }  // namespace

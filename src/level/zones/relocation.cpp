@@ -37,10 +37,16 @@ class RelocatePlayer final : public PlayerZone {
 
   void Relocate() {
     Engine::Audio().Play("Teleport");
-    if (const auto runner = Runner()) runner->Object().SetPosition(Destination(runner->Position2D()));
+    if (const auto runner = Player()) runner->Object().SetPosition(Destination(runner->Position2D()));
     if (const auto camera = Game().kzCam) BringCamera(*camera);
-    Game().currentLevel.AddScore(score);
+    if (score != 0) Game().currentLevel.AddScore(score);
     if (nextDoor) Run(WaitToEnableDoor());
+  }
+
+  // Looked up once.
+  Engine::Ref<Vantor::Player> Player() {
+    if (!player) player = Runner();
+    return player;
   }
 
  private:
@@ -51,7 +57,7 @@ class RelocatePlayer final : public PlayerZone {
   void OnStart() override { Engine::SetShown(nextDoor, false); }
 
   void OnPlayerEnter() override {
-    const auto runner = Runner();
+    const auto runner = Player();
     if (!runner || runner->teleportTimer > 0) return;
     runner->teleportTimer = delay + COOL_DOWN;
     if (const auto camera = Game().kzCam) {
@@ -97,6 +103,7 @@ class RelocatePlayer final : public PlayerZone {
   Vec2 camPos, camMin, camMax;
   Engine::Ref<Engine::SceneObject> nextDoor;
   int score = 0;
+  Engine::Ref<Vantor::Player> player;
 };
 
 // Puts an object in a fixed place when anything at all enters.
@@ -151,6 +158,11 @@ class Teleport final : public Builder::PlayerZone {
  private:
   static constexpr float HOLD_SECONDS = 0.15f;
 
+  void OnStart() override {
+    const auto camera = Game().camera;
+    _camPosition = Vec3(cameraPosition, camera ? camera->Position().z : 0);
+  }
+
   void OnPlayerEnter() override {
     if (Game().simplePlayer) Run(MovePlayer(Game().simplePlayer));
   }
@@ -158,14 +170,14 @@ class Teleport final : public Builder::PlayerZone {
   Engine::Routine MovePlayer(Engine::Ref<SimplePlayer> player) {
     player->Freeze();
     Engine::Audio().Play("Teleport");
-    if (const auto camera = Game().camera)
-      camera->Object().SetPosition(Vec3(cameraPosition, camera->Position().z));
+    if (const auto camera = Game().camera) camera->Object().SetPosition(_camPosition);
     player->Object().SetPosition(playerPosition);
     co_await Engine::Seconds(HOLD_SECONDS);
     if (player) player->Unfreeze();
   }
 
   Vec2 playerPosition, cameraPosition;
+  Vec3 _camPosition;  // With the camera's depth at the start.
 };
 
 // Carries the runner along the path on its object that is named `path`, and the camera along the one with
@@ -198,11 +210,37 @@ class MoveAlongPath final : public Builder::PlayerZone {
   static constexpr float RESET_DELAY = 5;
 
   void OnStart() override {
+    player = Game().player;
+    triggerCollider = Get<Engine::Collider>();
     if (resetPath) Run(ResetPath());
   }
 
   void OnPlayerEnter() override {
-    if (Runner()) Run(Ride(Runner()));
+    const auto runner = Runner();
+    if (!runner) return;
+    disableTime = time;
+    riding = true;
+    if (makeInvincible) runner->MakeInvincible();
+    Engine::Audio().Play(sound);
+    if (hidePlayer) runner->Hide();
+    if (player) Run(Engine::MoveAlong(*player, PointsOf(path), time));
+    if (const auto camera = Game().camera)
+      Run(Engine::MoveAlong(camera->Object(), PointsOf("Camera" + path), time));
+  }
+
+  void OnUpdate() override {
+    if (!riding) return;
+    if (disableTime > 0) {
+      disableTime -= DeltaTime();
+      if (triggerCollider) triggerCollider->SetEnabled(false);
+      return;
+    }
+    const auto runner = Runner();
+    if (runner && hidePlayer) runner->Show();
+    if (runner && makeInvincible) runner->MakeVincible(false);
+    if (triggerCollider) triggerCollider->SetEnabled(true);
+    disableTime = 0;
+    riding = false;
   }
 
   std::vector<Vec2> PointsOf(const std::string& name) const {
@@ -213,27 +251,18 @@ class MoveAlongPath final : public Builder::PlayerZone {
     return points;
   }
 
-  Engine::Routine Ride(Engine::Ref<Player> runner) {
-    Builder::SetColliding(Object(), false);
-    if (makeInvincible) runner->MakeInvincible();
-    if (hidePlayer) runner->Hide();
-    Engine::Audio().Play(sound);
-
-    if (const auto camera = Game().camera)
-      Run(Engine::MoveAlong(camera->Object(), PointsOf("Camera" + path), time));
-    co_await Engine::MoveAlong(runner->Object(), PointsOf(path), time);
-
-    if (runner && hidePlayer) runner->Show();
-    if (runner && makeInvincible) runner->MakeVincible(false);
-    Builder::SetColliding(Object(), true);
-  }
-
   float time = 0;
   std::string path;
   Vec2 offset;
   bool makeInvincible = false, hidePlayer = false;
   Engine::SoundName sound = "Slide";
   bool resetPath = true;  // The points come to count from the object and `offset`; otherwise from the origin.
+
+  Engine::Ref<Engine::Collider> triggerCollider;
+  // Counts the ride down. A ride that ends on 0 exactly, or lasts no time, ends all the same.
+  float disableTime = 0;
+  bool riding = false;
+  Engine::Ref<Engine::SceneObject> player;
 };
 
 }  // namespace

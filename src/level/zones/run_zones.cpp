@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/effects/camera_shake.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/set_shown.h"
 #include "engine/storage/preferences.h"
 #include "level/zones/components.h"
@@ -27,7 +28,7 @@ class TurnPlayer final : public PlayerZone {
 
   Engine::Routine JumpShortly() {
     co_await Engine::Seconds(HOP_DELAY);
-    if (const auto runner = Runner()) runner->Fling(HOP_HEIGHT, 0);
+    if (const auto runner = Player()) runner->Fling(HOP_HEIGHT, 0);
   }
 
  private:
@@ -35,10 +36,16 @@ class TurnPlayer final : public PlayerZone {
   static constexpr float BOUNCE_HEIGHT = 800, BOUNCE_FORCE = 1200;
   static constexpr float HOP_DELAY = 0.1f, HOP_HEIGHT = 600;
 
+  void OnStart() override { otherCollider = Get<Engine::BoxCollider>(); }
+  void OnUpdate() override { reset -= DeltaTime(); }
+
   void OnPlayerEnter() override {
-    const auto runner = Runner();
-    if (!runner || Now() < armedAt) return;
-    Run(ReEnable());
+    const auto runner = Player();
+    if (!runner || reset > 0) return;
+    if (otherCollider) {
+      otherCollider->SetEnabled(false);
+      Run(ReEnable());
+    }
     Engine::Prefs().SetInt(Prefs::DID_KIND_WINDER, 1);
 
     if (runner->MovingLeft()) {
@@ -48,39 +55,54 @@ class TurnPlayer final : public PlayerZone {
       if (right && !left) return;
       if (runner->MovingRight() || !right) runner->MoveLeft();
     }
-    armedAt = Now() + REARM_SECONDS;
-    Engine::Audio().Play(sound);
+    reset = REARM_SECONDS;
+    if (!sound.empty()) Engine::Audio().Play(sound);
     if (bounce) runner->Fling(BOUNCE_HEIGHT, BOUNCE_FORCE);
   }
 
   Engine::Routine ReEnable() {
-    SetColliding(Object(), false);
     co_await Engine::Seconds(COLLIDER_OFF_SECONDS);
-    SetColliding(Object(), true);
+    if (otherCollider) otherCollider->SetEnabled(true);
+  }
+
+  // Looked up once.
+  Engine::Ref<Vantor::Player> Player() {
+    if (!player) player = Runner();
+    return player;
   }
 
   bool left = false, right = false, bounce = false;
   Engine::SoundName sound = "Teleport";
-  float armedAt = 0;
+  Engine::Ref<Vantor::Player> player;
+  float reset = 0;  // Until it turns him again.
+  Engine::Ref<Engine::BoxCollider> otherCollider;
 };
 
 // The runner wades through it, and cannot jump or slide until he is out.
 class Slower final : public PlayerZone {
+  void OnStart() override { player = Runner(); }
+
   void OnPlayerEnter() override {
-    if (const auto runner = Runner()) runner->StartSticky();
+    if (player) player->StartSticky();
     Engine::Audio().Play("Slowdown");
   }
 
   void OnPlayerExit() override {
-    if (const auto runner = Runner()) runner->StartRunning();
+    if (player) player->StartRunning();
   }
+
+  Engine::Ref<Vantor::Player> player;
 };
 
 // Throws the runner up and to the left.
 class BounceBack final : public PlayerZone {
+  void OnStart() override { player = Runner(); }
+
   void OnPlayerEnter() override {
-    if (const auto runner = Runner()) runner->BounceBack();
+    if (player) player->BounceBack();
   }
+
+  Engine::Ref<Vantor::Player> player;
 };
 
 // Ground that gives way to a dive bomb.
@@ -94,10 +116,9 @@ class BreakableGround final : public PlayerZone {
   }
 
   void BreakApart() {
-    if (std::exchange(breaking, true)) return;
-    SetColliding(unbroken, false);
-    if (const auto animator = Get<Engine::Animator>()) {
-      animator->SetTrigger("Break");
+    if (col) col->SetEnabled(false);
+    if (anim) {
+      anim->SetTrigger("Break");
     } else {
       Broke();
     }
@@ -111,6 +132,11 @@ class BreakableGround final : public PlayerZone {
   }
 
  private:
+  void OnStart() override {
+    anim = Get<Engine::Animator>();
+    if (unbroken) col = unbroken->Get<Engine::Collider>();
+  }
+
   void OnPlayerEnter() override {
     const auto runner = Runner();
     if (!runner || !runner->IsDiveBombing()) return;
@@ -119,7 +145,8 @@ class BreakableGround final : public PlayerZone {
   }
 
   Engine::Ref<Engine::SceneObject> unbroken, broken;
-  bool breaking = false;
+  Engine::Ref<Engine::Animator> anim;
+  Engine::Ref<Engine::Collider> col;
 };
 
 }  // namespace
@@ -134,17 +161,25 @@ class JumpZone final : public Builder::PlayerZone {
   static void Describe(Engine::Schema<JumpZone>& schema) { schema.Field("ladder", &JumpZone::ladder); }
 
  private:
+  void OnStart() override {
+    if (!ladder) return;
+    colliderToDisable = ladder->Get<Engine::Collider>();
+    ladderController = ladder->Get<KzLadder>();
+  }
+
   void OnPlayerEnter() override {
     if (std::exchange(used, true)) return;
     if (ladder) {
-      Builder::SetColliding(ladder->Object(), false);
-      ladder->ReleaseControl(true);
+      if (colliderToDisable) colliderToDisable->SetEnabled(false);
+      if (ladderController) ladderController->ReleaseControl(true);
     } else if (const auto runner = Runner()) {
       runner->Jump();
     }
   }
 
-  Engine::Ref<KzLadder> ladder;
+  Engine::Ref<Engine::SceneObject> ladder;
+  Engine::Ref<Engine::Collider> colliderToDisable;
+  Engine::Ref<KzLadder> ladderController;
   bool used = false;
 };
 

@@ -23,8 +23,18 @@ class ColliderOnOff final : public Engine::Component {
         .Operation("ColliderOff", &ColliderOnOff::ColliderOff);
   }
 
-  void ColliderOn() { SetColliding(Object(), true); }
-  void ColliderOff() { SetColliding(Object(), false); }
+  void ColliderOn() {
+    if (col) col->SetEnabled(true);
+  }
+  void ColliderOff() {
+    if (col) col->SetEnabled(false);
+  }
+
+ private:
+  // On waking, so that an animation event before the start finds it too.
+  void OnWake() override { col = Get<Engine::Collider>(); }
+
+  Engine::Ref<Engine::Collider> col;
 };
 
 // The player falls through `grounds` while he is inside.
@@ -40,14 +50,21 @@ class GroundToggle final : public Builder::PlayerZone {
   void Enable() { Switch(true); }
 
  private:
+  void OnWake() override {
+    for (const ObjectRef& ground : grounds)
+      groundColliders.push_back(ground ? ground->Get<Engine::Collider>() : nullptr);
+  }
   void OnPlayerEnter() override { Disable(); }
   void OnPlayerExit() override { Enable(); }
 
   void Switch(bool solid) const {
-    for (const ObjectRef& ground : grounds) SetColliding(ground, solid);
+    for (const auto& collider : groundColliders) {
+      if (collider) collider->SetEnabled(solid);
+    }
   }
 
   std::vector<ObjectRef> grounds;
+  std::vector<Engine::Ref<Engine::Collider>> groundColliders;  // In the order of `grounds`.
 };
 
 // Flips a collider, by default its parent's, as the player enters, and unless `oneWay` again as he leaves.
@@ -58,20 +75,22 @@ class ToggleCollider final : public Builder::PlayerZone {
   }
 
  private:
+  void OnStart() override {
+    if (!colliderHolder) colliderHolder = Object().Parent();
+    if (colliderHolder) collider = colliderHolder->Get<Engine::Collider>();
+  }
   void OnPlayerEnter() override { Flip(); }
   void OnPlayerExit() override {
     if (!oneWay) Flip();
   }
 
   void Flip() const {
-    const ObjectRef holder = colliderHolder ? colliderHolder : Object().Parent();
-    if (const auto collider = holder ? holder->Get<Engine::Collider>() : nullptr) {
-      collider->SetEnabled(!collider->Enabled());
-    }
+    if (collider) collider->SetEnabled(!collider->Enabled());
   }
 
   ObjectRef colliderHolder;
   bool oneWay = true;
+  Engine::Ref<Engine::Collider> collider;
 };
 
 // On a ladder: the platform at its top, by default the parent, gives way while the player climbs or crouches.
@@ -84,25 +103,26 @@ class ToggleColliderForLadder final : public Engine::Component {
  private:
   void OnStart() override {
     if (!colliderHolder) colliderHolder = Object().Parent();
-    if (colliderHolder) platform = colliderHolder->Get<Engine::BoxCollider>();
+    if (colliderHolder) collider = colliderHolder->Get<Engine::BoxCollider>();
     ladder = Get<KzLadder>();
+    player = Game().playerScript;
   }
 
   void OnTriggerStay(Engine::Collider& other) override {
-    const auto runner = Game().playerScript;
-    if (runner && other.HasTag(Tags::PLAYER) && !Climbing()) crouchedAtTop = runner->IsCrouched();
+    if (player && other.HasTag(Tags::PLAYER) && !Climbing()) crouchedAtTop = player->IsCrouched();
   }
 
   void OnUpdate() override {
     const bool solid = !Climbing() && !crouchedAtTop;
-    if (platform && platform->Enabled() != solid) platform->SetEnabled(solid);
+    if (collider && collider->Enabled() != solid) collider->SetEnabled(solid);
   }
 
   bool Climbing() const { return ladder && ladder->IsControlling(); }
 
   ObjectRef colliderHolder;
-  Engine::Ref<Engine::BoxCollider> platform;
+  Engine::Ref<Engine::BoxCollider> collider;
   Engine::Ref<KzLadder> ladder;
+  Engine::Ref<Player> player;
   bool crouchedAtTop = false;
 };
 
@@ -120,13 +140,18 @@ class TurnLadderOff final : public PlayerZone {
   }
 
  private:
-  void OnPlayerEnter() override {
-    if (!ladderObject) return;
-    DropFrom(*ladderObject);
-    ladderObject->SetEnabled(false);
+  void OnStart() override {
+    if (ladderObject) ladder = ladderObject->Get<KzLadder>();
   }
 
-  Engine::Ref<KzLadder> ladderObject;
+  void OnPlayerEnter() override {
+    if (!ladder) return;
+    DropFrom(*ladder);
+    ladder->SetEnabled(false);
+  }
+
+  ObjectRef ladderObject;
+  Engine::Ref<KzLadder> ladder;
 };
 
 // After Reattach its object goes along with `newParent`, and returns home once it is out of view.
@@ -142,34 +167,36 @@ class Detacher final : public Base {
   }
 
   void Pretach() {
-    if (!ignore) Engine::Audio().Play(sound);
+    if (!ignore && !sound.empty()) Engine::Audio().Play(sound);
   }
 
   void Reattach() {
     if (ignore) return;
     Object().SetParent(newParent);
-    away = true;
+    done = false;
   }
 
  private:
   void OnStart() override {
-    initialParent = Object().Parent();
+    if (ignore) return;
     originalPosition = Object().LocalPosition();
+    initialParent = Object().Parent();
+    done = true;
   }
 
   void OnUpdate() override {
-    if (!away || InView()) return;
-    away = false;
+    if (ignore || done || InView()) return;
     if (hide) Object().SetActive(false);
     Object().SetParent(initialParent);
     Object().SetLocalPosition(originalPosition);
+    done = true;
   }
 
   ObjectRef newParent, initialParent;
   Engine::SoundName sound;
   bool hide = true, ignore = false;
   Engine::Vec3 originalPosition;
-  bool away = false;
+  bool done = false;  // At home.
 };
 
 // Marks the part of a swinging thing that stays upright.
