@@ -2,6 +2,7 @@
 #include "core/clock.h"
 #include "core/continue.h"
 #include "core/time_keeper.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/heard.h"
@@ -111,6 +112,9 @@ TEST_F(CheckpointTest, ARespawnPicksUpThePlaceTheViewAndTheTime) {
     RunTo(2400);
     Lose();
     EXPECT_NEAR(X(), stored.playerPosition.x, 15);
+    // The record holds the reloaded scene's runner and camera, not those of the scene that stored it.
+    EXPECT_EQ(Manager().lastCheckpoint->player, Manager().player);
+    EXPECT_EQ(Manager().lastCheckpoint->cam, Engine::Ref(&Manager().camera->Object()));
     EXPECT_NEAR(Manager().timer->ToFloat(), stored.time, 0.1f);
     EXPECT_TRUE(Runner().IsRunning());
     EXPECT_EQ(The<Engine::Text>("Words/Level").text, "");
