@@ -51,6 +51,18 @@ TEST_F(StoryTest, ALessonShowsItsLinesInTurnKeepsTheOnesThatStayAndThenGoesToThe
   EXPECT_TRUE(Reaches("MainMenu", 1));
 }
 
+TEST_F(StoryTest, ALessonWithoutARunnerStillClearsAwayItsLines) {
+  Load(R"([{name: Lesson, Tutorial::Step: {
+             timing: [0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 5],
+             stay: [true, true, true, true, true, true, true, true, true, true, true, true],
+             actions: [Jump, None, None, None, None, None, None, None, None, None, None, HideMemorabilia]},
+           children: [{name: L0}, {name: L1}, {name: L2}, {name: L3}, {name: L4}, {name: L5}, {name: L6},
+                      {name: L7}, {name: L8}, {name: L9}, {name: L10}, {name: L11}]}])");
+  RunSeconds(2);
+  EXPECT_TRUE(Shown("Lesson/L0") && Shown("Lesson/L10"));
+  EXPECT_FALSE(Shown("Lesson/L11"));
+}
+
 TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
   const std::pair<int, std::string> endings[] = {
       {80, "story_3"}, {81, "story_2"}, {82, "MainMenu"}, {83, "1983_to_1984"}, {84, "story_5"}};
