@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/scene_test.h"
+#include "ui/type_writer.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
     Open("end_of_world");
     RunSeconds(11);
     EXPECT_EQ(Words("Lost"), fmt::format("YOU FAILED TO RESCUE 19{}", year));
+    // The lines of a year restored are written for a year that is.
+    EXPECT_EQ(The<Vantor::TypeWriter>("Restored").textToWrite.back(), "1980 HAS BEEN RESTORED");
     EXPECT_EQ(Vantor::Game().currentWorld, fmt::format("19{}", std::min(year + 1, 84)));
     EXPECT_TRUE(Reaches(next)) << year;
   }
@@ -82,6 +85,7 @@ TEST_F(StoryTest, AYearAllInGoldIsShownRestoredAndTheMenuOpensOnTheShelves) {
   Open("end_of_world");
   EXPECT_TRUE(RunUntil([&] { return The<Engine::Timeline>("Director/winning").Playing(); }));
   EXPECT_FALSE(The<Engine::Timeline>("Director/losing").Playing());
+  EXPECT_EQ(The<Vantor::TypeWriter>("Restored").textToWrite.back(), "1982 HAS BEEN RESTORED");
   EXPECT_EQ(Prefs().GetInt("seenEndOfWorld82"), 1);
   EXPECT_TRUE(Reaches("MainMenu"));
   EXPECT_TRUE(Models::Player::Load().Screen(Models::NextScreen::Inventory));
