@@ -110,6 +110,12 @@ TEST_F(BrowserTest, AGoldItemIsMarkedOnItsSlotItsCardAndTheList) {
   EXPECT_EQ(TextOf("Lines"), "*1980 TAPE Gritty Pop\n");
 }
 
+TEST_F(BrowserTest, TheListOfNothingCollectedIsEmpty) {
+  Open("ShowCollection");
+  Tap("List");
+  EXPECT_EQ(TextOf("Lines"), "");
+}
+
 using ShelvesTest = ScreensTest;
 
 TEST_F(ShelvesTest, NewGoldDropsInHalfASecondApartAndTheSummaryFollows) {
