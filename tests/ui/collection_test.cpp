@@ -307,6 +307,16 @@ TEST_F(BadgesTest, SolidGoldIsShownOnceAndALoneBadgeOpensByItself) {
   EXPECT_THAT(Texts("Achievements"), IsEmpty());
 }
 
+TEST_F(BadgesTest, ALoneBadgeForASetOfItemsWaitsToBeOpenedEvenWithNoItemToList) {
+  Play();
+  Sql("DELETE FROM achievements WHERE sort_name != 'collect_001'");
+  Sql("DELETE FROM achievement_items");
+  Sql("UPDATE achievements SET match_type = 2, match_count = 0");
+  Manager().EndLevel(true);
+  RunSeconds(1);
+  EXPECT_THAT(Texts("Achievements"), ElementsAre("Finders Keepers"));
+}
+
 TEST_F(BadgesTest, WhatARunEarnsIsOnItsPanelAndThenInTheProfile) {
   Win(1, {Cassette});
   EXPECT_THAT(Texts("Achievements"), ElementsAre("Finders Keepers", "Your first find!"));

@@ -28,6 +28,7 @@ class AllAchievements final : public Base {
  private:
   void OnStart() override;
   Engine::Routine ShowEarned(std::vector<Models::Achievement> earned);
+  bool HasList(const Models::Achievement& achievement) const;
   AchievementButton& MakeBadge(const Models::Achievement& achievement, std::string text, char bullet);
 
   Engine::Ref<Engine::SceneObject> listContainer, more, whenEmpty;
