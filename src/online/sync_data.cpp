@@ -49,7 +49,7 @@ void SyncData::OnUpdate() {
 }
 
 void SyncData::RequestFinished(const Engine::HttpReply& reply) {
-  if (!reply.status) return WebServer::LogUnreachable(reply);
+  if (!reply.status) return WebServer::LogUnreachable();
   if (reply.status == 200) return Engine::Log::Message("Sync Finished (200)");
   Engine::Log::Warning("Sync Failed {}: {}", *reply.status, WebServer::FitForLog(reply.text));
   if (Disowns(*reply.status)) Account::Forget();
