@@ -46,7 +46,8 @@ Engine::Ref<Engine::Camera> MenuHandler::MCam() {
 }
 
 Engine::Ref<Builder::InventoryCam> MenuHandler::InventoryScript() {
-  return MCam() ? MCam()->Get<Builder::InventoryCam>() : nullptr;
+  if (!inventoryCamScript && MCam()) inventoryCamScript = MCam()->Get<Builder::InventoryCam>();
+  return inventoryCamScript;
 }
 
 void MenuHandler::AimAtShelves() {
@@ -132,8 +133,9 @@ void MenuHandler::ShowNewInventory() {
   shelves->Show(Game().goldItemsCollected, true);
 }
 
+// The view is aimed at the year only as it is first found: every year page aims it as it is turned to.
 void MenuHandler::ShowInventory() {
-  AimAtShelves();
+  if (!inventoryCamScript) AimAtShelves();
   Screens().Show(Elements::INVENTORY_MENU);
   Screens().Show(Elements::INVENTORY_CONTROLS);
   Screens().Hide(Elements::MAIN_MENU);
