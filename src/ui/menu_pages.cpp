@@ -103,7 +103,7 @@ Engine::Routine MenuHandler::WaitForMenuReload() {
     Game().currentWorldSettings = false;
     Screens().HideNow(Elements::MAIN_MENU);
     AimAtShelves();
-    Screens().ShowNow(Elements::INVENTORY_MENU);
+    Screens().Show(Elements::INVENTORY_MENU);
     Screens().Show(Elements::INVENTORY_CONTROLS);
     ShowNewInventory();
     Game().currentPlayer.SetNextScreenToMainMenu();
@@ -126,7 +126,7 @@ void MenuHandler::ShowNewInventory() {
   if (!Game().currentPlayer.Screen(NextScreen::Inventory)) return;
   Screens().Show(Elements::INVENTORY_MENU);
   Screens().Show(Game().CurrentPanelLabel());
-  Screens().HideNow(Elements::INVENTORY_CONTROLS);
+  Screens().Hide(Elements::INVENTORY_CONTROLS);
   const Engine::Ref<RevealCultureItems> shelves = Game().revealCI[Game().currentWorld];
   if (!shelves) return;
   shelves->dropInRate = DROP_IN_RATE;
