@@ -204,8 +204,7 @@ class AbilityPoint final : public TutorialPoint {
     SetColliding(Object(), false);
   }
 
-  // A dying runner stays without input.
-  void AcceptInput() const { player->disableInput = player->killing; }
+  void AcceptInput() const { player->disableInput = false; }
 
   void HideSprite() const {
     if (const auto sprite = Get<Engine::SpriteRenderer>()) sprite->SetEnabled(false);
