@@ -301,7 +301,7 @@ TEST_F(BadgesTest, SolidGoldIsShownOnceAndALoneBadgeOpensByItself) {
   Sql("DELETE FROM achievements WHERE sort_name != 'solid_gold'");
   Manager().currentLevel.AddCollectorsItem(Cartridge, 1, 1);
   Manager().EndLevel(true);
-  RunSeconds(1);
+  // On the panel as it opens.
   EXPECT_THAT(Texts("Achievements"), ElementsAre("SOLID GOLD", "Solid gold for 1980.1"));
   Win(1);
   EXPECT_THAT(Texts("Achievements"), IsEmpty());

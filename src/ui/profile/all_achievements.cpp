@@ -50,12 +50,6 @@ void AllAchievements::SetAchievements() {
   const Models::Level& level = Game().currentLevel;
   if (!gotGoldAlready && level.SolidGold() && !level.alreadyGold)
     earned.push_back(Achievement::Find(Achievement::SOLID_GOLD));
-  // The frame that saves a run has enough to do without making the badges as well.
-  Run(ShowEarned(std::move(earned)));
-}
-
-Engine::Routine AllAchievements::ShowEarned(std::vector<Achievement> earned) {
-  co_await Engine::NextFrame();
   for (const Achievement& achievement : earned) {
     AchievementButton& badge = AddAchievement(achievement);
     if (earned.size() == 1 && !isList) badge.Toggle();
