@@ -3,6 +3,7 @@
 #include "core/continue.h"
 #include "core/time_keeper.h"
 #include "engine/render/camera.h"
+#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/heard.h"
@@ -99,6 +100,17 @@ TEST_F(DeathTest, SkippingSpendsOneOfThreeSkips) {
   EXPECT_EQ(Manager().currentLevel.number, 2);
   EXPECT_EQ(Models::Level::Load(1).status, Models::Status::SKIPPED);
   EXPECT_FALSE(Manager().HasSkip());
+}
+
+TEST_F(DeathTest, ASkipThatCannotBeSavedIsNotSpentAndLoadsNothing) {
+  Play();
+  LoseUntilAsked();
+  Models::Base::DB().Execute(
+      {"CREATE TEMP TRIGGER refuse BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'no'); END"});
+  Panel().Skip();
+  EXPECT_EQ(Engine::Prefs().GetInt("total_skips_used"), 0);
+  EXPECT_FALSE(Engine::Scenes().LoadPending());
+  EXPECT_EQ(Models::Level::Load(1).status, Models::Status::PLAYED);
 }
 
 TEST_F(CheckpointTest, ARespawnPicksUpThePlaceTheViewAndTheTime) {
