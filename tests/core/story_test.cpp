@@ -79,6 +79,14 @@ TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
   }
 }
 
+TEST_F(StoryTest, AnEndingWithNoYearStoredIsThatOfTheFirstYear) {
+  Prefs().Delete("endOfWorld");
+  Open("end_of_world");
+  RunFrames(1);
+  EXPECT_EQ(Prefs().GetInt("seenEndOfWorld80"), 1);
+  EXPECT_TRUE(Reaches("story_3"));
+}
+
 TEST_F(StoryTest, AYearAllInGoldIsShownRestoredAndTheMenuOpensOnTheShelves) {
   Models::Base::DB().Execute({"UPDATE levels SET gold_collected = gold_total WHERE year = '1982'"});
   Prefs().SetInt("endOfWorld", 82);
