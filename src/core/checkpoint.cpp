@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "ui/play_time.h"
 
 namespace Vantor {
@@ -16,10 +17,12 @@ constexpr float CHECKPOINT_VOLUME = 1.2f;
 Checkpoint::Checkpoint(bool startRunning, float camY, bool free, float playerY)
     : freeY(free), running(startRunning) {
   GameManager& game = Game();
+  player = game.player;
+  if (game.camera) cam = game.camera->Object();
   levelNumber = game.currentLevel.number;
   // A respawned runner touches his checkpoint again before the play timer has picked up from it.
   time = std::max(game.timer ? game.timer->ToFloat() : 0, game.CheckpointOffset());
-  if (game.player) playerPosition = game.player->Position();
+  if (player) playerPosition = player->Position();
   if (startRunning) playerPosition.y = playerY;
   if (!game.kzCam) return;
 
@@ -34,13 +37,18 @@ Checkpoint::Checkpoint(bool startRunning, float camY, bool free, float playerY)
   freeY = free || camera.freeY;
 }
 
-void Checkpoint::Reset() const {
+void Checkpoint::Reset() {
   const GameManager& game = Game();
-  if (game.player) game.player->SetPosition(playerPosition);
-  if (!game.kzCam) return;
+  player = game.player;
+  cam = game.camera ? game.camera->Object() : Engine::Ref<Engine::SceneObject>();
+  if (player) player->SetPosition(playerPosition);
+  if (!game.kzCam) {
+    if (cam) cam->SetPosition(camPosition);
+    return;
+  }
 
   KzCamera& camera = *game.kzCam;
-  camera.player = game.player;
+  camera.player = player;
   camera.m_marginY = marginY;
   camera.speedMultiplier = speedMultiplier;
   camera.m_minPos = minPos;

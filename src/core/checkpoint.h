@@ -18,8 +18,8 @@ struct Checkpoint {
   // camera's.
   Checkpoint(bool startRunning, float camY, bool free, float playerY);
 
-  // Puts the reloaded level's runner and camera back.
-  void Reset() const;
+  // Takes up the reloaded level's runner and camera, and puts them back.
+  void Reset();
 
   int levelNumber = 0;
   float time = 0;
@@ -29,6 +29,8 @@ struct Checkpoint {
   float speedMultiplier = 1;
   Engine::Vec2 minPos, maxPos;
   bool freeY = false;
+  // The runner and the camera of the scene that last stored or restored it.
+  Engine::Ref<Engine::SceneObject> player, cam;
   bool running = false;
 };
 

@@ -25,9 +25,10 @@ class Clock final : public Engine::Component {
   // True once for each whole second of the intro and of the final countdown.
   bool Click();
 
+  // These three go with a final countdown of 6 seconds, whatever the scene's.
   void AddTime(float seconds) { timer += seconds; }
-  bool CountingDown() const { return countdownTimer < countdownSeconds; }
-  void ResetCountdown() { countdownTimer = lastTick = countdownSeconds; }
+  bool CountingDown() const { return countdownTimer < FULL_COUNTDOWN; }
+  void ResetCountdown() { countdownTimer = lastTick = FULL_COUNTDOWN; }
 
   // The seconds left of each phase.
   float introTimer = 0, timer = 0, countdownTimer = 0;
@@ -36,6 +37,8 @@ class Clock final : public Engine::Component {
   bool stopped = true;
 
  private:
+  static constexpr float FULL_COUNTDOWN = 6;
+
   void OnWake() override { Rewind(); }
   void OnUpdate() override;
 

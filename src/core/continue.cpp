@@ -19,14 +19,20 @@ void Continue::Describe(Engine::Schema<Continue>& schema) {
 }
 
 void Continue::OnStart() {
+  player = Game().playerScript;
+  countdown = Object().GetInChildren<Countdown>();
   if (!skip || !Game().currentLevel.Skipable()) return;
   skip->SetActive(true);
   if (const auto number = skip->Find(std::to_string(GameManager::SkipsLeft()))) number->SetActive(true);
 }
 
 void Continue::OnEnable() {
-  const auto title = Object().Find("Continue");
-  if (hasTitle && title) title->Get<Engine::Text>()->SetText("CONTINUE?");
+  if (!hasTitle) return;
+  if (!title) {
+    const auto child = Object().Find("Continue");
+    title = child ? child->Get<Engine::Text>() : nullptr;
+  }
+  if (title) title->SetText("CONTINUE?");
 }
 
 void Continue::Yes() {
@@ -57,11 +63,12 @@ void Continue::Skip() {
 void Continue::Leave() {
   HideStuff();
   Game().ShowLoadingNow();
-  if (Game().playerScript) Game().playerScript->ReallyKill();
+  if (!player) player = Game().playerScript;
+  if (player) player->ReallyKill();
 }
 
 void Continue::HideStuff() {
-  if (const auto countdown = Object().GetInChildren<Countdown>()) countdown->Object().SetActive(false);
+  if (countdown) countdown->Object().SetActive(false);
   for (const auto& image : Object().GetAllInChildren<Engine::Image>()) image->SetEnabled(false);
   for (const auto& text : Object().GetAllInChildren<Engine::Text>()) text->SetEnabled(false);
 }
@@ -73,6 +80,12 @@ void Countdown::Describe(Engine::Schema<Countdown>& schema) {
             [](const Countdown& self) { return static_cast<bool>(self.continuePanel); });
 }
 
+void Countdown::OnStart() {
+  nextClick = timer;
+  con = continuePanel->Get<Continue>();
+  text = Get<Engine::Text>();
+}
+
 void Countdown::Restart(float seconds) {
   timer = nextClick = seconds;
   Show(seconds);
@@ -81,14 +94,15 @@ void Countdown::Restart(float seconds) {
 void Countdown::OnUpdate() {
   if (timer <= nextClick) {
     Engine::Audio().Play("Timer Beep");
-    Show(nextClick--);
+    --nextClick;
+    Show(std::trunc(nextClick) + 1);
   }
-  if (timer <= 0) continuePanel->No();
+  if (timer <= 0 && con) con->No();
   timer -= DeltaTime() * factor;
 }
 
 void Countdown::Show(float seconds) {
-  if (const auto label = Get<Engine::Text>()) label->SetText(std::to_string(static_cast<int>(seconds)));
+  if (text) text->SetText(std::to_string(static_cast<int>(seconds)));
 }
 
 }  // namespace Vantor

@@ -42,14 +42,20 @@ class EndPoint final : public Engine::Component {
   }
 
  private:
+  void OnStart() override {
+    fades = Object().GetAllInChildren<Fade>();
+    if (Vantor::Game().player) player = Vantor::Game().player->Get<Vantor::Player>();
+  }
+
   void OnTriggerEnter(Engine::Collider& other) override {
-    const auto player = Vantor::Game().playerScript;
     if (!other.HasTag(Tags::PLAYER) || !player || player->levelComplete || player->killing) return;
 
     Vantor::Game().currentLevel.AddScore(FinishBonus(*player) + LivesBonus(*player));
     player->levelComplete = true;
     player->StopRunning(true);
-    for (const auto& fade : Object().GetAllInChildren<Fade>()) fade->AlphaOut();
+    for (const auto& fade : fades) {
+      if (fade) fade->AlphaOut();
+    }
     onReached();
     if (delay == 0) {
       DoIt();
@@ -76,6 +82,8 @@ class EndPoint final : public Engine::Component {
   float delay = 0;
   bool hidePlayer = true;
   Engine::Call onReached;
+  std::vector<Engine::Ref<Fade>> fades;
+  Engine::Ref<Vantor::Player> player;
 };
 
 }  // namespace

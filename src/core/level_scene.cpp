@@ -34,10 +34,10 @@ void LoadScene::OnWake() {
 void LoadScene::OnStart() {
   Vantor::GameManager& game = Vantor::Game();
   Engine::Screens().SendEvent(Events::LoadScene(levelNumber));
-  const bool continuing = std::exchange(game.isContinuing, false);
   if (game.playerScript) {
+    game.currentPlayer.Initialize();
     game.playerScript->Hide();
-    if (!continuing) Engine::Screens().Hide(Elements::POWER_UP_IN_USE);
+    if (!std::exchange(game.isContinuing, false)) Engine::Screens().Hide(Elements::POWER_UP_IN_USE);
     game.Begin();
     game.playerScript->Spawn();
   }

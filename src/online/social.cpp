@@ -122,7 +122,7 @@ void Social::OnUpdate() {
 }
 
 void Social::RequestFinished(const Engine::HttpReply& reply) {
-  if (!reply.status) return WebServer::LogUnreachable(reply);
+  if (!reply.status) return WebServer::LogUnreachable();
   Engine::Log::Message("Request Finished ({}): {}", *reply.status, WebServer::FitForLog(reply.text));
   if (reply.status == 200 && email && uid) SetDetails(type);
 }

@@ -20,30 +20,36 @@ void LogNoInternet() { Engine::Log::Message("No Internet :("); }
 
 using Vantor::GameManager;
 
-Engine::Routine SyncData::Sync() {
-  if (!GameManager::PlayerAccount()) co_return;
-  if (!WebServer::Configured()) co_return WebServer::LogNotConfigured();
+void SyncData::OnStart() {
+  if (!GameManager::PlayerAccount()) return;
+  if (!WebServer::Configured()) return WebServer::LogNotConfigured();
   // Carrier data may cost the player money.
-  if (Engine::Net().Reach() != Engine::Reachability::LocalArea) co_return LogNoInternet();
-  if (Engine::Settings().pingAddress.empty()) co_return Engine::Log::Message("No ping_address is set");
+  if (Engine::Net().Reach() != Engine::Reachability::LocalArea) return LogNoInternet();
+  if (Engine::Settings().pingAddress.empty()) return Engine::Log::Message("No ping_address is set");
 
-  std::future<float> ping = Engine::Net().Ping(Engine::Settings().pingAddress);
-  const float pingStartTime = Now();
-  do {
-    co_await Engine::NextFrame();
-  } while (!Engine::Arrived(ping) && Now() - pingStartTime < PING_WAITING_TIME);
-  if (!GameManager::PlayerAccount()) co_return;
-  if (!Engine::Arrived(ping) || ping.get() < 0) co_return LogNoInternet();
+  ping = Engine::Net().Ping(Engine::Settings().pingAddress);
+  pingStartTime = Now();
+}
+
+void SyncData::OnUpdate() {
+  if (Engine::Arrived(request)) RequestFinished(request.get());
+  if (!GameManager::PlayerAccount() || synced || !ping.valid()) return;
+
+  if (!Engine::Arrived(ping)) {
+    if (Now() - pingStartTime < PING_WAITING_TIME) return;
+    ping = {};
+    return LogNoInternet();
+  }
+  if (ping.get() < 0) return LogNoInternet();
   Engine::Log::Message("Internet is available");
-
+  synced = true;
+  if (!GameManager::PlayerAccount()) return;
   const Engine::Form account{{"email", GameManager::PlayerEmail()}, {"uid", GameManager::PlayerUid()}};
-  std::future<Engine::HttpReply> reply = WebServer::PostProgress(account, WebServer::GoldFinishes::Include);
-  while (!Engine::Arrived(reply)) co_await Engine::NextFrame();
-  RequestFinished(reply.get());
+  request = WebServer::PostProgress(account, WebServer::GoldFinishes::Include);
 }
 
 void SyncData::RequestFinished(const Engine::HttpReply& reply) {
-  if (!reply.status) return WebServer::LogUnreachable(reply);
+  if (!reply.status) return WebServer::LogUnreachable();
   if (reply.status == 200) return Engine::Log::Message("Sync Finished (200)");
   Engine::Log::Warning("Sync Failed {}: {}", *reply.status, WebServer::FitForLog(reply.text));
   if (Disowns(*reply.status)) Account::Forget();

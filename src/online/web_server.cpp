@@ -116,8 +116,6 @@ std::string FitForLog(std::string text) {
 
 void LogNotConfigured() { Engine::Log::Message("No server is set: settings.yaml needs an HTTPS address"); }
 
-void LogUnreachable(const Engine::HttpReply& reply) {
-  Engine::Log::Warning("Cannot reach server: {}", FitForLog(reply.text));
-}
+void LogUnreachable() { Engine::Log::Warning("Cannot reach server"); }
 
 }  // namespace Discography::WebServer

@@ -20,6 +20,6 @@ std::future<Engine::HttpReply> PostProgress(const Engine::Form& account, GoldFin
 // A reply's text as one short line without the application key.
 std::string FitForLog(std::string text);
 void LogNotConfigured();
-void LogUnreachable(const Engine::HttpReply& reply);
+void LogUnreachable();
 
 }  // namespace Discography::WebServer

@@ -77,7 +77,6 @@ void MenuHandler::OnSceneLoaded() {
   // What the last scene's menu was still about to do must not happen to this one.
   StopRoutines();
   if (IsMainMenu()) return EnterMenu();
-  if (IsLevel(Engine::Scenes().SceneIndex())) LoadScene(Engine::Scenes().SceneIndex());
   OfferSlideButton();
 }
 

@@ -101,6 +101,7 @@ class MenuHandler final : public Engine::Component {
   float volume = 1;      // What "SoundOn" restores.
   bool showLoading = false;
   Engine::Ref<Engine::Camera> mainCam;
+  Engine::Ref<Builder::InventoryCam> inventoryCamScript;
   Engine::RoutineHandle secondShow;
 };
 

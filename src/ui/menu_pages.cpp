@@ -46,7 +46,8 @@ Engine::Ref<Engine::Camera> MenuHandler::MCam() {
 }
 
 Engine::Ref<Builder::InventoryCam> MenuHandler::InventoryScript() {
-  return MCam() ? MCam()->Get<Builder::InventoryCam>() : nullptr;
+  if (!inventoryCamScript && MCam()) inventoryCamScript = MCam()->Get<Builder::InventoryCam>();
+  return inventoryCamScript;
 }
 
 void MenuHandler::AimAtShelves() {
@@ -102,7 +103,7 @@ Engine::Routine MenuHandler::WaitForMenuReload() {
     Game().currentWorldSettings = false;
     Screens().HideNow(Elements::MAIN_MENU);
     AimAtShelves();
-    Screens().ShowNow(Elements::INVENTORY_MENU);
+    Screens().Show(Elements::INVENTORY_MENU);
     Screens().Show(Elements::INVENTORY_CONTROLS);
     ShowNewInventory();
     Game().currentPlayer.SetNextScreenToMainMenu();
@@ -125,15 +126,16 @@ void MenuHandler::ShowNewInventory() {
   if (!Game().currentPlayer.Screen(NextScreen::Inventory)) return;
   Screens().Show(Elements::INVENTORY_MENU);
   Screens().Show(Game().CurrentPanelLabel());
-  Screens().HideNow(Elements::INVENTORY_CONTROLS);
+  Screens().Hide(Elements::INVENTORY_CONTROLS);
   const Engine::Ref<RevealCultureItems> shelves = Game().revealCI[Game().currentWorld];
   if (!shelves) return;
   shelves->dropInRate = DROP_IN_RATE;
   shelves->Show(Game().goldItemsCollected, true);
 }
 
+// The view is aimed at the year only as it is first found: every year page aims it as it is turned to.
 void MenuHandler::ShowInventory() {
-  AimAtShelves();
+  if (!inventoryCamScript) AimAtShelves();
   Screens().Show(Elements::INVENTORY_MENU);
   Screens().Show(Elements::INVENTORY_CONTROLS);
   Screens().Hide(Elements::MAIN_MENU);

@@ -25,8 +25,7 @@ class YearPanel final : public Engine::Component {
   }
 
  private:
-  // Not at the start, which would leave a moment in which a locked level could be tapped.
-  void OnEnable() override { UpdateButtons(); }
+  void OnStart() override { UpdateButtons(); }
 
   static void Decorate(Engine::SceneObject& button, int number) {
     if (const auto star = button.Find("star")) star->SetActive(Models::Level::SolidGold(number));

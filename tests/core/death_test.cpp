@@ -2,6 +2,8 @@
 #include "core/clock.h"
 #include "core/continue.h"
 #include "core/time_keeper.h"
+#include "engine/render/camera.h"
+#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/heard.h"
@@ -100,6 +102,17 @@ TEST_F(DeathTest, SkippingSpendsOneOfThreeSkips) {
   EXPECT_FALSE(Manager().HasSkip());
 }
 
+TEST_F(DeathTest, ASkipThatCannotBeSavedIsNotSpentAndLoadsNothing) {
+  Play();
+  LoseUntilAsked();
+  Models::Base::DB().Execute(
+      {"CREATE TEMP TRIGGER refuse BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'no'); END"});
+  Panel().Skip();
+  EXPECT_EQ(Engine::Prefs().GetInt("total_skips_used"), 0);
+  EXPECT_FALSE(Engine::Scenes().LoadPending());
+  EXPECT_EQ(Models::Level::Load(1).status, Models::Status::PLAYED);
+}
+
 TEST_F(CheckpointTest, ARespawnPicksUpThePlaceTheViewAndTheTime) {
   Play("[{use: checkpoint, at: [1800, 0]}]");
   RunTo(1850);
@@ -111,6 +124,9 @@ TEST_F(CheckpointTest, ARespawnPicksUpThePlaceTheViewAndTheTime) {
     RunTo(2400);
     Lose();
     EXPECT_NEAR(X(), stored.playerPosition.x, 15);
+    // The record holds the reloaded scene's runner and camera, not those of the scene that stored it.
+    EXPECT_EQ(Manager().lastCheckpoint->player, Manager().player);
+    EXPECT_EQ(Manager().lastCheckpoint->cam, Engine::Ref(&Manager().camera->Object()));
     EXPECT_NEAR(Manager().timer->ToFloat(), stored.time, 0.1f);
     EXPECT_TRUE(Runner().IsRunning());
     EXPECT_EQ(The<Engine::Text>("Words/Level").text, "");

@@ -136,6 +136,18 @@ TEST_F(GameManagerTest, TheClockClicksFourTimesInItsIntroAndSixInItsCountdown) {
   EXPECT_FALSE(clock.CountingDown());
 }
 
+TEST_F(GameManagerTest, TheScoresCountdownTestAndResetGoBySixSecondsWhateverTheClocksOwnLength) {
+  Load("[{name: Long, Vantor::Clock: {countdownTimer: 10}}]");
+  Vantor::Clock& clock = The<Vantor::Clock>("Long");
+  clock.StartCountdown(10);
+  RunSeconds(2);
+  EXPECT_FALSE(clock.CountingDown());
+  RunSeconds(2.5f);
+  ASSERT_TRUE(clock.CountingDown());
+  clock.ResetCountdown();
+  EXPECT_EQ(clock.countdownTimer, 6);
+}
+
 TEST_F(GameManagerTest, ALevelWithNoInterfacePlayerOrLevelObjectStillBeginsAndEnds) {
   Load("[{Builder::LoadScene: {levelNumber: 1}}]");
   RunFrames(1);

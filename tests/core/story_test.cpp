@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "support/scene_test.h"
+#include "ui/type_writer.h"
 
 namespace {
 
@@ -51,6 +52,18 @@ TEST_F(StoryTest, ALessonShowsItsLinesInTurnKeepsTheOnesThatStayAndThenGoesToThe
   EXPECT_TRUE(Reaches("MainMenu", 1));
 }
 
+TEST_F(StoryTest, ALessonWithoutARunnerStillClearsAwayItsLines) {
+  Load(R"([{name: Lesson, Tutorial::Step: {
+             timing: [0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 5],
+             stay: [true, true, true, true, true, true, true, true, true, true, true, true],
+             actions: [Jump, None, None, None, None, None, None, None, None, None, None, HideMemorabilia]},
+           children: [{name: L0}, {name: L1}, {name: L2}, {name: L3}, {name: L4}, {name: L5}, {name: L6},
+                      {name: L7}, {name: L8}, {name: L9}, {name: L10}, {name: L11}]}])");
+  RunSeconds(2);
+  EXPECT_TRUE(Shown("Lesson/L0") && Shown("Lesson/L10"));
+  EXPECT_FALSE(Shown("Lesson/L11"));
+}
+
 TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
   const std::pair<int, std::string> endings[] = {
       {80, "story_3"}, {81, "story_2"}, {82, "MainMenu"}, {83, "1983_to_1984"}, {84, "story_5"}};
@@ -59,9 +72,19 @@ TEST_F(StoryTest, EachYearsEndingTellsOfItsLossAndLeadsOn) {
     Open("end_of_world");
     RunSeconds(11);
     EXPECT_EQ(Words("Lost"), fmt::format("YOU FAILED TO RESCUE 19{}", year));
+    // The lines of a year restored are written for a year that is.
+    EXPECT_EQ(The<Vantor::TypeWriter>("Restored").textToWrite.back(), "1980 HAS BEEN RESTORED");
     EXPECT_EQ(Vantor::Game().currentWorld, fmt::format("19{}", std::min(year + 1, 84)));
     EXPECT_TRUE(Reaches(next)) << year;
   }
+}
+
+TEST_F(StoryTest, AnEndingWithNoYearStoredIsThatOfTheFirstYear) {
+  Prefs().Delete("endOfWorld");
+  Open("end_of_world");
+  RunFrames(1);
+  EXPECT_EQ(Prefs().GetInt("seenEndOfWorld80"), 1);
+  EXPECT_TRUE(Reaches("story_3"));
 }
 
 TEST_F(StoryTest, AYearAllInGoldIsShownRestoredAndTheMenuOpensOnTheShelves) {
@@ -70,6 +93,7 @@ TEST_F(StoryTest, AYearAllInGoldIsShownRestoredAndTheMenuOpensOnTheShelves) {
   Open("end_of_world");
   EXPECT_TRUE(RunUntil([&] { return The<Engine::Timeline>("Director/winning").Playing(); }));
   EXPECT_FALSE(The<Engine::Timeline>("Director/losing").Playing());
+  EXPECT_EQ(The<Vantor::TypeWriter>("Restored").textToWrite.back(), "1982 HAS BEEN RESTORED");
   EXPECT_EQ(Prefs().GetInt("seenEndOfWorld82"), 1);
   EXPECT_TRUE(Reaches("MainMenu"));
   EXPECT_TRUE(Models::Player::Load().Screen(Models::NextScreen::Inventory));

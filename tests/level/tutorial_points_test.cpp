@@ -75,6 +75,8 @@ TEST_F(TutorialTest, EveryLessonEndsWithItsButton) {
 TEST_F(TutorialTest, APromptThatTheSceneCallsGivesTheButtonsBackAsItFlashes) {
   Play("[{use: ability-point, at: [5000, 0], ability: DoubleJump}]", {.number = 5});
   Runner().disableInput = true;
+  // Whatever else is under way: a death sequence ends in a reload, which takes the prompt with it.
+  Runner().killing = true;
   Object("Ability Point").Send("FlashJump");
   RunSeconds(2.8f);
   EXPECT_TRUE(Runner().disableInput);

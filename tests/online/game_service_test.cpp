@@ -78,6 +78,12 @@ TEST_F(GameServiceTest, TheLevelAndTheProgressChooseTheLeaderboards) {
               ElementsAre("Failed to report top_score_overall", "Failed to report fast_times",
                           "Failed to report score grp.1982_top_scores", "Failed to report score cave",
                           "Failed to report score grp.knight_riader_times"));
+
+  // Before any level is played there is no year to report.
+  calls.clear();
+  Game().currentLevel = {};
+  Game().UpdateGameCenter();
+  EXPECT_THAT(calls, ElementsAre("all 440", testing::StartsWith("times 5")));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(UploadTest, OnlySomeFailuresForgetTheAccountAndNoneLogsTheKey) {
   StoreAccount();
   Settings().testServer = "127.0.0.1:1";
   OpenMenu();
-  AwaitLog("Cannot reach server");
+  EXPECT_EQ(AwaitLog("Cannot reach server"), "Cannot reach server");
   EXPECT_TRUE(GameManager::PlayerAccount());
 }
 

@@ -110,6 +110,12 @@ TEST_F(BrowserTest, AGoldItemIsMarkedOnItsSlotItsCardAndTheList) {
   EXPECT_EQ(TextOf("Lines"), "*1980 TAPE Gritty Pop\n");
 }
 
+TEST_F(BrowserTest, TheListOfNothingCollectedIsEmpty) {
+  Open("ShowCollection");
+  Tap("List");
+  EXPECT_EQ(TextOf("Lines"), "");
+}
+
 using ShelvesTest = ScreensTest;
 
 TEST_F(ShelvesTest, NewGoldDropsInHalfASecondApartAndTheSummaryFollows) {
@@ -295,10 +301,20 @@ TEST_F(BadgesTest, SolidGoldIsShownOnceAndALoneBadgeOpensByItself) {
   Sql("DELETE FROM achievements WHERE sort_name != 'solid_gold'");
   Manager().currentLevel.AddCollectorsItem(Cartridge, 1, 1);
   Manager().EndLevel(true);
-  RunSeconds(1);
+  // On the panel as it opens.
   EXPECT_THAT(Texts("Achievements"), ElementsAre("SOLID GOLD", "Solid gold for 1980.1"));
   Win(1);
   EXPECT_THAT(Texts("Achievements"), IsEmpty());
+}
+
+TEST_F(BadgesTest, ALoneBadgeForASetOfItemsWaitsToBeOpenedEvenWithNoItemToList) {
+  Play();
+  Sql("DELETE FROM achievements WHERE sort_name != 'collect_001'");
+  Sql("DELETE FROM achievement_items");
+  Sql("UPDATE achievements SET match_type = 2, match_count = 0");
+  Manager().EndLevel(true);
+  RunSeconds(1);
+  EXPECT_THAT(Texts("Achievements"), ElementsAre("Finders Keepers"));
 }
 
 TEST_F(BadgesTest, WhatARunEarnsIsOnItsPanelAndThenInTheProfile) {

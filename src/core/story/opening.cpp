@@ -25,22 +25,23 @@ class MovieIntro final : public Engine::Component {
   void End(bool stop) {
     if (stop) StopRoutines();
     Engine::Scenes().LoadScene(Scenes::TUTORIAL);
-    CutTo(tavoCamera);
+    mainCamera->SetEnabled(false);
+    tavoCamera->SetEnabled(true);
   }
 
  private:
   static constexpr float SECONDS = 14;
 
-  void OnWake() override { CutTo(mainCamera); }
+  void OnWake() override {
+    mainCamera->SetEnabled(true);
+    tavoCamera->SetEnabled(false);
+    noidCamera->SetEnabled(false);
+  }
   void OnStart() override { Run(WaitForSceneTwo()); }
 
   Engine::Routine WaitForSceneTwo() {
     co_await Engine::Seconds(SECONDS);
     End(false);
-  }
-
-  void CutTo(Ref<Engine::Camera> wanted) {
-    for (const auto& camera : {mainCamera, tavoCamera, noidCamera}) camera->SetEnabled(camera == wanted);
   }
 
   Ref<Engine::Camera> mainCamera, tavoCamera, noidCamera;
@@ -106,23 +107,24 @@ class Step final : public Engine::Component {
     const size_t line = currentLine++;
     timer = timing[line];
     lines[line]->SetActive(true);
-    if (player) Perform(actions[line], line);
+    Perform(actions[line], line);
   }
 
-  // Some actions also clear away the lines that the lesson before has left standing.
+  // Some actions also clear away the lines that the lesson before has left standing. Without a runner in
+  // the scene those are all that they do.
   void Perform(std::string_view action, size_t line) {
     if (action == "Jump" && line >= FIRST_ENEMY_LINE) {
       Run(DelayedJump(ENEMY_JUMP_DELAY));
     } else if (action == "Jump") {
-      player->Jump();
+      if (player) player->Jump();
       Hide({4});
     } else if (action == "Slide") {
       Hide({6});
-      player->Slide();
+      if (player) player->Slide();
     }
-    if (action == "Speed") player->DoubleSpeed();
-    if (action == "Normal") player->NormalSpeed();
-    if (action == "Slow") player->HalfSpeed();
+    if (player && action == "Speed") player->DoubleSpeed();
+    if (player && action == "Normal") player->NormalSpeed();
+    if (player && action == "Slow") player->HalfSpeed();
     if (action == "HideMemorabilia") Hide({11});
     if (action == "HideMedia") Hide({12, 13, 14, 15});
     if (action == "HideLives") Hide({20, 22});
@@ -130,7 +132,7 @@ class Step final : public Engine::Component {
 
   Engine::Routine DelayedJump(float seconds) {
     co_await Engine::Seconds(seconds);
-    player->Jump();
+    if (player) player->Jump();
   }
 
   void Hide(std::initializer_list<size_t> which) {

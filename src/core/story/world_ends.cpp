@@ -61,8 +61,8 @@ class WorldEnder final : public Engine::Component {
       won = Models::Level::SolidGold(year);
     }
     // The scene's own lines are those of the first year.
-    if (worldNumber > FIRST) {
-      yearHolder->textToWrite[1] = "YOU FAILED TO RESCUE " + year;
+    if (worldNumber > FIRST) yearHolder->textToWrite[1] = "YOU FAILED TO RESCUE " + year;
+    if (worldNumber > FIRST && won) {
       winningYearHolder->textToWrite = {
           year, year, year, year + " HAS", year + " HAS BEEN", year + " HAS BEEN RESTORED"};
     }

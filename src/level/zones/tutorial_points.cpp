@@ -23,12 +23,23 @@ constexpr float LESSON_SECONDS = 3;
 
 enum class ButtonType { Jump, Slide, None };
 
-// Absent for the slide button on the levels that have none.
-Engine::Ref<Engine::Animator> AnimatorOf(ButtonType button) {
-  if (button == ButtonType::None) return nullptr;
-  const auto object = button == ButtonType::Jump ? Game().JumpButton() : Game().SlideButton(false);
-  return object ? object->Get<Engine::Animator>() : nullptr;
+Engine::Ref<Engine::Animator> AnimatorOf(Engine::Ref<Engine::SceneObject> button) {
+  return button ? button->Get<Engine::Animator>() : nullptr;
 }
+
+// The HUD's two buttons; the slide button is absent on the levels that have none.
+struct Buttons {
+  void Find() {
+    jumpButton = AnimatorOf(Game().JumpButton());
+    slideButton = AnimatorOf(Game().SlideButton(false));
+  }
+  Engine::Ref<Engine::Animator> Of(ButtonType button) const {
+    if (button == ButtonType::None) return nullptr;
+    return button == ButtonType::Jump ? jumpButton : slideButton;
+  }
+
+  Engine::Ref<Engine::Animator> jumpButton, slideButton;
+};
 
 // A stop point that flashes a button and gives a hint, perhaps only the first few times.
 class TutorialPoint : public StopPoint {
@@ -54,6 +65,11 @@ class TutorialPoint : public StopPoint {
         });
   }
 
+  void OnStart() override {
+    StopPoint::OnStart();
+    buttons.Find();
+  }
+
   void Stop() override {
     if (!SpendTry() || !RetriedEnough()) return;
     if (stop) {
@@ -69,7 +85,7 @@ class TutorialPoint : public StopPoint {
  protected:
   // False when there is no such button.
   bool Flash(ButtonType which) {
-    const auto animator = AnimatorOf(which);
+    const auto animator = buttons.Of(which);
     if (!animator) return false;
     animator->SetTrigger("Flash");
     Run(UnflashIn(animator, flashTime));
@@ -77,6 +93,7 @@ class TutorialPoint : public StopPoint {
   }
 
   bool stop = true;
+  Buttons buttons;
 
  private:
   static Engine::Routine UnflashIn(Engine::Ref<Engine::Animator> animator, float seconds) {
@@ -204,8 +221,7 @@ class AbilityPoint final : public TutorialPoint {
     SetColliding(Object(), false);
   }
 
-  // A dying runner stays without input.
-  void AcceptInput() const { player->disableInput = player->killing; }
+  void AcceptInput() const { player->disableInput = false; }
 
   void HideSprite() const {
     if (const auto sprite = Get<Engine::SpriteRenderer>()) sprite->SetEnabled(false);
@@ -230,25 +246,35 @@ class FlashPoint final : public PlayerZone {
   static void Describe(Engine::Schema<FlashPoint>& schema) { schema.Field("button", &FlashPoint::button); }
 
  private:
+  void OnStart() override {
+    buttons.Find();
+    player = Runner();
+  }
+
   void OnPlayerEnter() override {
-    if (const auto runner = Runner()) runner->tutorialMode = true;
-    if (const auto animator = AnimatorOf(button)) animator->SetTrigger("Flash");
+    if (player) player->tutorialMode = true;
+    if (const auto animator = buttons.Of(button)) animator->SetTrigger("Flash");
   }
 
   ButtonType button = ButtonType::Jump;
+  Buttons buttons;
+  Engine::Ref<Vantor::Player> player;
 };
 
 // Calms whichever button is flashing.
 class UnflashPoint final : public PlayerZone {
+  void OnStart() override { buttons.Find(); }
+
   void OnPlayerEnter() override {
-    Unflash(ButtonType::Slide, "SlideButtonFlash");
-    Unflash(ButtonType::Jump, "JumpButtonFlash");
+    Unflash(buttons.slideButton, "SlideButtonFlash");
+    Unflash(buttons.jumpButton, "JumpButtonFlash");
   }
 
-  static void Unflash(ButtonType button, std::string_view flashingState) {
-    const auto animator = AnimatorOf(button);
+  static void Unflash(Engine::Ref<Engine::Animator> animator, std::string_view flashingState) {
     if (animator && animator->InState(flashingState)) animator->SetTrigger("Unflash");
   }
+
+  Buttons buttons;
 };
 
 }  // namespace

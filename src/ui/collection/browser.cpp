@@ -145,7 +145,6 @@ namespace {
 class ShowCollection final : public Engine::Component {
   void OnStart() override {
     const auto items = CultureItem::FullCollection();
-    if (items.empty()) return;
     std::string fullText;
     for (const CultureItem& item : items) {
       fullText += fmt::format("{}{} {} {}\n", item.level_number != 0 ? '*' : ' ', item.year,

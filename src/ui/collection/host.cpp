@@ -32,12 +32,14 @@ class TavoTheMan final : public Engine::Component {
   }
 
   void Setup() {
-    DetermineScenario();
+    firstTime = true;
+    solidGold = true;
     SetupData();
     BuildMessages();
     UpdateMessages();
   }
 
+  // Nothing calls it yet: the scenario is the sample's.
   void DetermineScenario() {
     firstTime = true;
     solidGold = true;

@@ -150,7 +150,7 @@ void LevelEndSummary::ShowButtons() {
     return;
   }
   playButton->SetActive(true);
-  replayButton->SetActive(!level.SolidGold());
+  if (!level.SolidGold()) replayButton->SetActive(true);
 }
 
 void LevelEndSummary::Replay() const { Engine::Screens().SendEvent(Events::GotoScene(level.number)); }

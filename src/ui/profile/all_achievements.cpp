@@ -50,12 +50,6 @@ void AllAchievements::SetAchievements() {
   const Models::Level& level = Game().currentLevel;
   if (!gotGoldAlready && level.SolidGold() && !level.alreadyGold)
     earned.push_back(Achievement::Find(Achievement::SOLID_GOLD));
-  // The frame that saves a run has enough to do without making the badges as well.
-  Run(ShowEarned(std::move(earned)));
-}
-
-Engine::Routine AllAchievements::ShowEarned(std::vector<Achievement> earned) {
-  co_await Engine::NextFrame();
   for (const Achievement& achievement : earned) {
     AchievementButton& badge = AddAchievement(achievement);
     if (earned.size() == 1 && !isList) badge.Toggle();
@@ -68,9 +62,14 @@ AchievementButton& AllAchievements::AddAchievement(const Achievement& achievemen
     text += " for " + Game().currentLevel.ShortName();
     gotGoldAlready = true;
   }
-  AchievementButton& badge = MakeBadge(achievement, std::move(text), '-');
-  isList |= !badge.listCopy.empty();
-  return badge;
+  // A badge of that kind is a list, even one with no item to list, and does not open by itself.
+  isList |= HasList(achievement);
+  return MakeBadge(achievement, std::move(text), '-');
+}
+
+bool AllAchievements::HasList(const Achievement& achievement) const {
+  using enum Achievement::Types;
+  return achievement.type == MultiItemExact || (achievement.type == MultiItem && listContainer);
 }
 
 AchievementButton& AllAchievements::MakeBadge(const Achievement& achievement, std::string text, char bullet) {
@@ -78,8 +77,7 @@ AchievementButton& AllAchievements::MakeBadge(const Achievement& achievement, st
       *Engine::Scenes().Instantiate("achievements/" + achievement.prefab, Object()).Get<AchievementButton>();
   badge.SetMessage(std::move(text));
   badge.listContainer = listContainer;
-  using enum Achievement::Types;
-  if (achievement.type == MultiItemExact || (achievement.type == MultiItem && listContainer)) {
+  if (HasList(achievement)) {
     for (const Models::CultureItem& item : Models::CultureItem::AchievementItemsCollected(achievement.id))
       badge.listCopy += fmt::format("{} {}\n", bullet, item.funny_title);
   }

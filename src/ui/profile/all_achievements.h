@@ -21,13 +21,13 @@ class AllAchievements final : public Base {
 
   // After the last page comes the first.
   void NextPage();
-  // Awards what the run just saved has earned, and shows its badges from the next frame on.
+  // Awards what the run just saved has earned, and shows its badges.
   void SetAchievements();
   AchievementButton& AddAchievement(const Models::Achievement& achievement);
 
  private:
   void OnStart() override;
-  Engine::Routine ShowEarned(std::vector<Models::Achievement> earned);
+  bool HasList(const Models::Achievement& achievement) const;
   AchievementButton& MakeBadge(const Models::Achievement& achievement, std::string text, char bullet);
 
   Engine::Ref<Engine::SceneObject> listContainer, more, whenEmpty;
