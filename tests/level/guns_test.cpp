@@ -105,6 +105,17 @@ TEST_F(GunsTest, ABlasterCountsDownFrameByFrameAndThrowsAgainAfterBeingHidden) {
   EXPECT_EQ(heard.Count("Throw"), 2);
 }
 
+TEST_F(GunsTest, ABlastersLaterPosesLastItsOwnPoseTimeWhateverTheFirstWas) {
+  const Heard& heard = Heard::Listen();
+  Stand("{use: tape-slinger, at: [1100, 0], every: 1.5, Vantor::GhettoBlastr: {_unThrowDelay: 0.8}}");
+  ASSERT_TRUE(RunUntil([&] { return heard.Count("Throw") == 1; }));
+  // One second of waiting, then 0.8 s in the pose, where the first pose took 0.5 s.
+  RunSeconds(1.7f);
+  EXPECT_EQ(heard.Count("Throw"), 1);
+  RunSeconds(0.2f);
+  EXPECT_EQ(heard.Count("Throw"), 2);
+}
+
 TEST_F(GunsTest, EveryKindOfShotCostsALifeAndLeavesTheRunnerFree) {
   for (const char* gun : {"{use: ray-gun, at: [900, 0]}", "{use: acid-pipe, at: [100, 500], every: 2}",
                           "{use: amp, at: [700, 0]}", "{use: tape-slinger, at: [900, 0]}"}) {
