@@ -69,6 +69,18 @@ TEST_F(GunsTest, AReusedBulletGoesWithItsShooter) {
   EXPECT_FALSE(Exists("Wave"));
 }
 
+TEST_F(GunsTest, AReusedBulletFliesItsTimeAndSetsOutAgainFromTheMuzzle) {
+  Stand("{use: amp, at: [1200, 0]}");
+  ASSERT_TRUE(RunUntil([&] { return !Shown("Wave"); }));
+  ASSERT_TRUE(RunUntil([&] { return Shown("Wave"); }));
+  // It faces left, so its muzzle is to the left of it.
+  EXPECT_NEAR(Object("Wave").Position().x, Object("Amp").Position().x - 70, 10);
+  RunSeconds(1.6f);
+  EXPECT_TRUE(Shown("Wave"));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Shown("Wave"));
+}
+
 TEST_F(GunsTest, AThrowerStandsThroughItsBurst) {
   const Heard& heard = Heard::Listen();
   Stand("{use: punk, at: [1100, 400], burst: 2, every: 3}");

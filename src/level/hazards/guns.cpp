@@ -112,9 +112,11 @@ void Shoot::Describe(Engine::Schema<Shoot>& schema) {
 
 void Shoot::OnStart() {
   Enemy::OnStart();
+  _ttl = ttl;
   bull = &Engine::Scenes().Instantiate(bullet);
   bull->SetActive(false);
   originalSize = bull->LocalScale();
+  if (left) offset.x = -offset.x;
 }
 
 void Shoot::OnDisable() {
@@ -128,16 +130,18 @@ void Shoot::OnDestroy() {
 void Shoot::Fire() {
   if (!bull || !NearView()) return;
   Engine::Audio().Play("Gun");
-  timeLeft = ttl;
-  bull->SetPosition(Position2D() + Engine::Vec2(left ? -offset.x : offset.x, offset.y));
+  firing = true;
+  ttl = _ttl;
+  bull->SetPosition(Position2D() + offset);
   bull->SetLocalScale(originalSize);
   bull->SetActive(true);
 }
 
+// Once its time is up, the bullet waits hidden for the next firing.
 void Shoot::OnUpdate() {
-  if (!bull || !bull->Active()) return;
-  if (timeLeft < 0) return bull->SetActive(false);
-  timeLeft -= DeltaTime();
+  if (!bull) return;
+  if (!firing || ttl < 0) return bull->SetActive(false);
+  ttl -= DeltaTime();
   if (growSize.x != 0) bull->SetLocalScale(Engine::Lerp(bull->LocalScale(), growSize, DeltaTime()));
   bull->Move({(left ? -speed : speed) * DeltaTime(), 0});
 }
