@@ -54,6 +54,20 @@ TEST_F(GunsTest, ABurstHasAGapAfterItsFirstShotAndCountsAsOneFiring) {
   }
 }
 
+TEST_F(GunsTest, GunsAndSoundsOnScreenStopWaitingASecondAfterTheyStart) {
+  for (const char* block : {"Builder::Gun: {bullet: ray-shot, externallyTriggered: true}",
+                            "Builder::Shoot: {bullet: ray-shot}", "Builder::PlayOnScreen: {}"}) {
+    Stand(fmt::format("{{name: Block, at: [5000, 0], active: false, {}}}", block));
+    const auto base = Object("Block").Get<Builder::Base>();
+    ASSERT_TRUE(base) << block;
+    Object("Block").SetActive(true);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(base->Waiting()) << block;
+    RunSeconds(0.2f);
+    EXPECT_TRUE(base->NotWaiting()) << block;
+  }
+}
+
 TEST_F(GunsTest, AThrownThingKeepsItsHeightAndIsClearedFarFromTheView) {
   Stand("{use: Cassette, name: Thrown, at: [900, 400], Vantor::Projectile: {facingLeft: true}}");
   RunSeconds(4);

@@ -11,12 +11,14 @@ class Gun final : public Base {
  public:
   static void Describe(Engine::Schema<Gun>& schema);
 
+  // One firing, if any are left and the gun is near the view.
   void Fire();
+  // One shot. The first of a firing sets off the rest of its burst.
+  void Fire(bool initial);
 
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void FireOne();
   Engine::Routine CallFireAgain(float seconds);
 
   Engine::Template bullet;
