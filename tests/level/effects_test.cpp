@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -110,6 +111,20 @@ TEST_F(Effects, BlinkersStartOffAndTakeAFrameToWindUpBetweenCycles) {
     const size_t first = seen.find('#');
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(seen.find('#', seen.find('.', first)) - first, 10u) << seen;
+  }
+}
+
+// The distance from or to exactly 0 counts as none.
+TEST_F(Effects, TheDuskDeepensAsTheCameraTravelsExceptRightAtZero) {
+  Load(
+      "[{name: Cam, Camera: {}}, {name: Dusk, active: false, SpriteRenderer: {},"
+      " Vantor::Darkness: {startingPoint: -1000, endingPoint: 1000, endPercent: 0}}]");
+  Manager().camera = The<Engine::Camera>("Cam");
+  Object("Dusk").SetActive(true);
+  for (const auto& [x, brightness] : {std::pair{-500.0f, 0.75f}, {0.0f, 1.0f}, {500.0f, 0.25f}}) {
+    Object("Cam").SetPosition({x, 0});
+    RunFrames(1);
+    EXPECT_NEAR(The<SpriteRenderer>("Dusk").color.g, brightness, 0.001) << x;
   }
 }
 

@@ -212,10 +212,19 @@ class Darkness final : public Engine::Component {
     if (endPercent > 1) endPercent /= 100;
   }
 
+  // How far it is from one x to a later one; nothing back to front, and nothing from or to exactly 0.
+  static float Distance(float start, float end) {
+    return start >= end || start == 0 || end == 0 ? 0 : end - start;
+  }
+
   void OnUpdate() override {
     const float x = Game().camera->Position().x;
-    const float percent = 1 - Engine::InverseLerp(startingPoint, endingPoint, x);
-    if (x < startingPoint || x > endingPoint || percent < endPercent) return;
+    if (x < startingPoint || (endingPoint != 0 && x > endingPoint)) return;
+    // Without a stretch to darken along, it stays as it is.
+    const float stretch = Distance(startingPoint, endingPoint);
+    if (stretch == 0) return;
+    const float percent = 1 - Distance(startingPoint, x) / stretch;
+    if (percent < endPercent) return;
     renderer->color = originalColor * Engine::Color{percent, percent, percent, 1};
   }
 
