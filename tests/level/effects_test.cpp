@@ -84,6 +84,24 @@ TEST_F(Effects, AColourIsWrittenAsAWebPageWritesItAndAnythingElsePaintsBlack) {
   }
 }
 
+TEST_F(Effects, APhosphorGlowOutOfViewChangesOnlyEveryPeriodAndOnlyWhenToldTo) {
+  for (const bool ignoreView : {true, false}) {
+    Load(
+        fmt::format("[{{name: A, at: [90000, 0], SpriteRenderer: {{}}, "
+                    "Builder::RandomGreen: {{freq: 0.5, ignoreView: {}}}}}]",
+                    ignoreView));
+    int changes = 0;
+    Color last = The<SpriteRenderer>("A").color;
+    for (int frame = 0; frame < 126; ++frame) {
+      RunFrames(1);
+      const Color now = The<SpriteRenderer>("A").color;
+      changes += now != last;
+      last = now;
+    }
+    EXPECT_EQ(changes, ignoreView ? 4 : 0) << ignoreView;
+  }
+}
+
 TEST_F(Effects, BlinkersStartOffAndTakeAFrameToWindUpBetweenCycles) {
   // Off for 6 frames and on for 3 at 60 a second, and one frame more in the state in which each winds up.
   const struct {

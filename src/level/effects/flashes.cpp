@@ -66,20 +66,24 @@ class RandomGreen final : public Base {
   }
 
  private:
-  void OnStart() override { r = Get<SpriteRenderer>(); }
+  void OnStart() override {
+    r = Get<SpriteRenderer>();
+    _freq = freq;
+  }
   void OnUpdate() override {
-    sinceChange += DeltaTime();
-    if (!r || !(InView() || (ignoreView && sinceChange > freq))) return;
+    freq -= DeltaTime();
+    if (!r || !(InView() || (ignoreView && freq < 0))) return;
     const float green = Engine::VisualRandom().Range(0.5f, 2.0f), others = whiteIsTheNewGreen ? green : 0;
     r->color = {others, green, others, 1};
-    sinceChange = 0;
+    freq = _freq;
   }
 
+  // Out of view, the seconds between changes, counted down.
   float freq = 0.1f;
   bool whiteIsTheNewGreen = false, ignoreView = false;
 
   Ref<SpriteRenderer> r;
-  float sinceChange = 0;
+  float _freq = 0;
 };
 
 // Shows its image for `durationOff` and hides it for `durationOn`: the names tell what ends each phase.
