@@ -27,6 +27,19 @@ TEST_F(Effects, AFadeEndsJustShortAndAFlashEndsOnItsOwnColour) {
   EXPECT_THAT(The<SpriteRenderer>("A").color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.012)));
 }
 
+TEST_F(Effects, AFlashInvertsTwiceForEachTimeAndCanFlashAgain) {
+  Load("[{name: B, SpriteRenderer: {color: [1, 0.25, 0]}, Builder::Flash: {times: 1}}]");
+  for (int flash = 0; flash < 2; ++flash) {
+    Object("B").Send("FlashSprite");
+    std::string seen;
+    for (int frame = 0; frame < 4; ++frame) {
+      RunFrames(1);
+      seen += The<SpriteRenderer>("B").color == Color{1, 0.25f, 0, 1} ? '.' : '#';
+    }
+    EXPECT_EQ(seen, "#...") << flash;
+  }
+}
+
 TEST_F(Effects, AFadeAfterADistanceMeasuresFromWhereItWasASecondInAndSurvivesBeingHidden) {
   Load("[{name: A, SpriteRenderer: {}, Builder::Fade: {atLocalXPosition: 100, duration: 0.5}}]");
   RunSeconds(1.2f);

@@ -25,20 +25,28 @@ class Flash final : public Base {
     schema.Field("times", &Flash::times, Engine::NotNegative()).Operation("FlashSprite", &Flash::FlashSprite);
   }
 
-  void FlashSprite() {
-    if (inversionsLeft == 0) inversionsLeft = 2 * times;
-  }
+  void FlashSprite() { flash = true; }
 
  private:
+  // From here on `times` counts inversions, two for each flash asked for.
+  void OnWake() override { times = _times = 2 * times; }
+
   void OnUpdate() override {
-    const auto r = inversionsLeft > 0 ? Get<SpriteRenderer>() : nullptr;
+    const auto r = flash ? Get<SpriteRenderer>() : nullptr;
     if (!r) return;
-    r->color = {1 - r->color.r, 1 - r->color.g, 1 - r->color.b, 1};
-    --inversionsLeft;
+    if (times > 0) {
+      r->color = {1 - r->color.r, 1 - r->color.g, 1 - r->color.b, 1};
+      --times;
+    }
+    if (times == 0) {
+      times = _times;
+      flash = false;
+    }
   }
 
   int times = 3;
-  int inversionsLeft = 0;
+  bool flash = false;
+  int _times = 0;
 };
 
 // Swings its sprite's alpha between 0.3 and 0.8.
