@@ -250,6 +250,17 @@ TEST_F(Effects, AnOnslaughtHiddenAndShownAgainGoesOnToItsNextWave) {
   EXPECT_TRUE(RunUntil([&] { return The<SpriteRenderer>("High/Set/Missile").IsVisible(); }, 5));
 }
 
+TEST_F(Effects, APropSetsOffAsTheCameraPassesItUnlessToldToGoSooner) {
+  for (const auto& [offsets, setsOff] :
+       {std::pair{"", 3000.0f}, {"playerOffset: 0, cameraOffset: 1500", 1500.0f}}) {
+    Play(fmt::format("[{{name: Prop, at: [3000, 300], Vantor::MoveOnCam: {{{}}}}}]", offsets));
+    ASSERT_TRUE(RunUntil([&] { return Object("Prop").Position().x < 3000; }, 30)) << offsets;
+    EXPECT_NEAR(Manager().camera->Position().x, setsOff, 20) << offsets;
+    RunSeconds(4);
+    EXPECT_NEAR(Object("Prop").Position().x, 500, 20) << offsets;
+  }
+}
+
 TEST_F(Effects, ABobbingPropPausesAFrameAtEachTurn) {
   Play(
       "[{name: Prop, at: [0, 0], Vantor::MoveOnCam: {speed: 600, vSpeed: 1, top: 20, bottom: 0, stopAfter: "
