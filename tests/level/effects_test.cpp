@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -24,6 +25,19 @@ TEST_F(Effects, AFadeEndsJustShortAndAFlashEndsOnItsOwnColour) {
   RunSeconds(2);
   EXPECT_EQ(The<SpriteRenderer>("B").color, (Color{1, 0.25f, 0, 1}));
   EXPECT_THAT(The<SpriteRenderer>("A").color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.012)));
+}
+
+TEST_F(Effects, AFlashInvertsTwiceForEachTimeAndCanFlashAgain) {
+  Load("[{name: B, SpriteRenderer: {color: [1, 0.25, 0]}, Builder::Flash: {times: 1}}]");
+  for (int flash = 0; flash < 2; ++flash) {
+    Object("B").Send("FlashSprite");
+    std::string seen;
+    for (int frame = 0; frame < 4; ++frame) {
+      RunFrames(1);
+      seen += The<SpriteRenderer>("B").color == Color{1, 0.25f, 0, 1} ? '.' : '#';
+    }
+    EXPECT_EQ(seen, "#...") << flash;
+  }
 }
 
 TEST_F(Effects, AFadeAfterADistanceMeasuresFromWhereItWasASecondInAndSurvivesBeingHidden) {
@@ -83,6 +97,24 @@ TEST_F(Effects, AColourIsWrittenAsAWebPageWritesItAndAnythingElsePaintsBlack) {
   }
 }
 
+TEST_F(Effects, APhosphorGlowOutOfViewChangesOnlyEveryPeriodAndOnlyWhenToldTo) {
+  for (const bool ignoreView : {true, false}) {
+    Load(
+        fmt::format("[{{name: A, at: [90000, 0], SpriteRenderer: {{}}, "
+                    "Builder::RandomGreen: {{freq: 0.5, ignoreView: {}}}}}]",
+                    ignoreView));
+    int changes = 0;
+    Color last = The<SpriteRenderer>("A").color;
+    for (int frame = 0; frame < 126; ++frame) {
+      RunFrames(1);
+      const Color now = The<SpriteRenderer>("A").color;
+      changes += now != last;
+      last = now;
+    }
+    EXPECT_EQ(changes, ignoreView ? 4 : 0) << ignoreView;
+  }
+}
+
 TEST_F(Effects, BlinkersStartOffAndTakeAFrameToWindUpBetweenCycles) {
   // Off for 6 frames and on for 3 at 60 a second, and one frame more in the state in which each winds up.
   const struct {
@@ -110,6 +142,20 @@ TEST_F(Effects, BlinkersStartOffAndTakeAFrameToWindUpBetweenCycles) {
     const size_t first = seen.find('#');
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(seen.find('#', seen.find('.', first)) - first, 10u) << seen;
+  }
+}
+
+// The distance from or to exactly 0 counts as none.
+TEST_F(Effects, TheDuskDeepensAsTheCameraTravelsExceptRightAtZero) {
+  Load(
+      "[{name: Cam, Camera: {}}, {name: Dusk, active: false, SpriteRenderer: {},"
+      " Vantor::Darkness: {startingPoint: -1000, endingPoint: 1000, endPercent: 0}}]");
+  Manager().camera = The<Engine::Camera>("Cam");
+  Object("Dusk").SetActive(true);
+  for (const auto& [x, brightness] : {std::pair{-500.0f, 0.75f}, {0.0f, 1.0f}, {500.0f, 0.25f}}) {
+    Object("Cam").SetPosition({x, 0});
+    RunFrames(1);
+    EXPECT_NEAR(The<SpriteRenderer>("Dusk").color.g, brightness, 0.001) << x;
   }
 }
 
@@ -202,6 +248,17 @@ TEST_F(Effects, AnOnslaughtHiddenAndShownAgainGoesOnToItsNextWave) {
   RunSeconds(0.5f);
   Object("Onslaught/Waves").SetActive(true);
   EXPECT_TRUE(RunUntil([&] { return The<SpriteRenderer>("High/Set/Missile").IsVisible(); }, 5));
+}
+
+TEST_F(Effects, APropSetsOffAsTheCameraPassesItUnlessToldToGoSooner) {
+  for (const auto& [offsets, setsOff] :
+       {std::pair{"", 3000.0f}, {"playerOffset: 0, cameraOffset: 1500", 1500.0f}}) {
+    Play(fmt::format("[{{name: Prop, at: [3000, 300], Vantor::MoveOnCam: {{{}}}}}]", offsets));
+    ASSERT_TRUE(RunUntil([&] { return Object("Prop").Position().x < 3000; }, 30)) << offsets;
+    EXPECT_NEAR(Manager().camera->Position().x, setsOff, 20) << offsets;
+    RunSeconds(4);
+    EXPECT_NEAR(Object("Prop").Position().x, 500, 20) << offsets;
+  }
 }
 
 TEST_F(Effects, ABobbingPropPausesAFrameAtEachTurn) {

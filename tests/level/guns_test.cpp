@@ -54,6 +54,20 @@ TEST_F(GunsTest, ABurstHasAGapAfterItsFirstShotAndCountsAsOneFiring) {
   }
 }
 
+TEST_F(GunsTest, GunsAndSoundsOnScreenStopWaitingASecondAfterTheyStart) {
+  for (const char* block : {"Builder::Gun: {bullet: ray-shot, externallyTriggered: true}",
+                            "Builder::Shoot: {bullet: ray-shot}", "Builder::PlayOnScreen: {}"}) {
+    Stand(fmt::format("{{name: Block, at: [5000, 0], active: false, {}}}", block));
+    const auto base = Object("Block").Get<Builder::Base>();
+    ASSERT_TRUE(base) << block;
+    Object("Block").SetActive(true);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(base->Waiting()) << block;
+    RunSeconds(0.2f);
+    EXPECT_TRUE(base->NotWaiting()) << block;
+  }
+}
+
 TEST_F(GunsTest, AThrownThingKeepsItsHeightAndIsClearedFarFromTheView) {
   Stand("{use: Cassette, name: Thrown, at: [900, 400], Vantor::Projectile: {facingLeft: true}}");
   RunSeconds(4);
@@ -67,6 +81,18 @@ TEST_F(GunsTest, AReusedBulletGoesWithItsShooter) {
   Object("Amp").Destroy();
   RunFrames(2);
   EXPECT_FALSE(Exists("Wave"));
+}
+
+TEST_F(GunsTest, AReusedBulletFliesItsTimeAndSetsOutAgainFromTheMuzzle) {
+  Stand("{use: amp, at: [1200, 0]}");
+  ASSERT_TRUE(RunUntil([&] { return !Shown("Wave"); }));
+  ASSERT_TRUE(RunUntil([&] { return Shown("Wave"); }));
+  // It faces left, so its muzzle is to the left of it.
+  EXPECT_NEAR(Object("Wave").Position().x, Object("Amp").Position().x - 70, 10);
+  RunSeconds(1.6f);
+  EXPECT_TRUE(Shown("Wave"));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Shown("Wave"));
 }
 
 TEST_F(GunsTest, AThrowerStandsThroughItsBurst) {
@@ -100,6 +126,17 @@ TEST_F(GunsTest, ABlasterCountsDownFrameByFrameAndThrowsAgainAfterBeingHidden) {
   RunSeconds(1);
   Object("Tape Slinger").SetActive(true);
   RunSeconds(1.4f);
+  EXPECT_EQ(heard.Count("Throw"), 1);
+  RunSeconds(0.2f);
+  EXPECT_EQ(heard.Count("Throw"), 2);
+}
+
+TEST_F(GunsTest, ABlastersLaterPosesLastItsOwnPoseTimeWhateverTheFirstWas) {
+  const Heard& heard = Heard::Listen();
+  Stand("{use: tape-slinger, at: [1100, 0], every: 1.5, Vantor::GhettoBlastr: {_unThrowDelay: 0.8}}");
+  ASSERT_TRUE(RunUntil([&] { return heard.Count("Throw") == 1; }));
+  // One second of waiting, then 0.8 s in the pose, where the first pose took 0.5 s.
+  RunSeconds(1.7f);
   EXPECT_EQ(heard.Count("Throw"), 1);
   RunSeconds(0.2f);
   EXPECT_EQ(heard.Count("Throw"), 2);

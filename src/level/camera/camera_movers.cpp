@@ -18,9 +18,11 @@ class CameraTracking final : public Engine::Component {
   }
 
  private:
+  // A stop of 0 becomes where that axis stands, so it does not move.
   void OnStart() override {
     for (const int axis : {0, 1, 2}) {
-      if (stop[axis] != 0) direction[axis] = glm::sign(stop[axis] - Position()[axis]);
+      if (stop[axis] == 0) stop[axis] = Position()[axis];
+      direction[axis] = glm::sign(stop[axis] - Position()[axis]);
     }
   }
 
@@ -42,7 +44,7 @@ class CameraTracking final : public Engine::Component {
   }
 
   Vec3 speed;
-  Vec3 stop;  // An axis with 0 stays where it is.
+  Vec3 stop;  // An axis with 0 stays where it started.
   float wait = 0;
   float acceleration = 1;  // Multiplies the speed in depth at each step.
   Vec3 direction;

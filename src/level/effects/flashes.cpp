@@ -25,20 +25,28 @@ class Flash final : public Base {
     schema.Field("times", &Flash::times, Engine::NotNegative()).Operation("FlashSprite", &Flash::FlashSprite);
   }
 
-  void FlashSprite() {
-    if (inversionsLeft == 0) inversionsLeft = 2 * times;
-  }
+  void FlashSprite() { flash = true; }
 
  private:
+  // From here on `times` counts inversions, two for each flash asked for.
+  void OnWake() override { times = _times = 2 * times; }
+
   void OnUpdate() override {
-    const auto r = inversionsLeft > 0 ? Get<SpriteRenderer>() : nullptr;
+    const auto r = flash ? Get<SpriteRenderer>() : nullptr;
     if (!r) return;
-    r->color = {1 - r->color.r, 1 - r->color.g, 1 - r->color.b, 1};
-    --inversionsLeft;
+    if (times > 0) {
+      r->color = {1 - r->color.r, 1 - r->color.g, 1 - r->color.b, 1};
+      --times;
+    }
+    if (times == 0) {
+      times = _times;
+      flash = false;
+    }
   }
 
   int times = 3;
-  int inversionsLeft = 0;
+  bool flash = false;
+  int _times = 0;
 };
 
 // Swings its sprite's alpha between 0.3 and 0.8.
@@ -66,20 +74,24 @@ class RandomGreen final : public Base {
   }
 
  private:
-  void OnStart() override { r = Get<SpriteRenderer>(); }
+  void OnStart() override {
+    r = Get<SpriteRenderer>();
+    _freq = freq;
+  }
   void OnUpdate() override {
-    sinceChange += DeltaTime();
-    if (!r || !(InView() || (ignoreView && sinceChange > freq))) return;
+    freq -= DeltaTime();
+    if (!r || !(InView() || (ignoreView && freq < 0))) return;
     const float green = Engine::VisualRandom().Range(0.5f, 2.0f), others = whiteIsTheNewGreen ? green : 0;
     r->color = {others, green, others, 1};
-    sinceChange = 0;
+    freq = _freq;
   }
 
+  // Out of view, the seconds between changes, counted down.
   float freq = 0.1f;
   bool whiteIsTheNewGreen = false, ignoreView = false;
 
   Ref<SpriteRenderer> r;
-  float sinceChange = 0;
+  float _freq = 0;
 };
 
 // Shows its image for `durationOff` and hides it for `durationOn`: the names tell what ends each phase.
@@ -212,10 +224,19 @@ class Darkness final : public Engine::Component {
     if (endPercent > 1) endPercent /= 100;
   }
 
+  // How far it is from one x to a later one; nothing back to front, and nothing from or to exactly 0.
+  static float Distance(float start, float end) {
+    return start >= end || start == 0 || end == 0 ? 0 : end - start;
+  }
+
   void OnUpdate() override {
     const float x = Game().camera->Position().x;
-    const float percent = 1 - Engine::InverseLerp(startingPoint, endingPoint, x);
-    if (x < startingPoint || x > endingPoint || percent < endPercent) return;
+    if (x < startingPoint || (endingPoint != 0 && x > endingPoint)) return;
+    // Without a stretch to darken along, it stays as it is.
+    const float stretch = Distance(startingPoint, endingPoint);
+    if (stretch == 0) return;
+    const float percent = 1 - Distance(startingPoint, x) / stretch;
+    if (percent < endPercent) return;
     renderer->color = originalColor * Engine::Color{percent, percent, percent, 1};
   }
 

@@ -53,6 +53,11 @@ class PlayOnScreen final : public Base {
   static void Describe(Engine::Schema<PlayOnScreen>& schema) { schema.Field("sound", &PlayOnScreen::sound); }
 
  private:
+  // It stops waiting a second after it starts, as the building blocks do; its sound does not wait for that.
+  void OnStart() override {
+    Base::OnStart();
+    ReadyIn(1);
+  }
   void OnUpdate() override { Hold(!sound.empty() && InView()); }
   void OnDisable() override { Hold(false); }
 

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* NO_BULLET = "needs a `bullet`";
+constexpr float READY_SECONDS = 1;
 
 // Counts a timer down, and winds it up again when it has run out.
 bool Due(float& timer, float period) {
@@ -35,13 +36,16 @@ void Gun::Describe(Engine::Schema<Gun>& schema) {
       .Field("repeatDelay", &Gun::repeatDelay, Engine::NotNegative())
       .Field("maxRepeats", &Gun::maxRepeats)
       .Rule(NO_BULLET, [](const Gun& gun) { return static_cast<bool>(gun.bullet); })
-      .Operation("Fire", &Gun::Fire)
-      .Operation("Shoot", &Gun::Fire);
+      .Operation("Fire", static_cast<void (Gun::*)()>(&Gun::Fire))
+      .Operation("Shoot", static_cast<void (Gun::*)()>(&Gun::Fire));
 }
 
+// Like every building block that starts by a delay, it stops waiting a second later, though nothing it
+// does waits for that.
 void Gun::OnStart() {
   Base::OnStart();
-  timer = frequency;
+  if (!externallyTriggered) timer = frequency;
+  ReadyIn(READY_SECONDS);
 }
 
 void Gun::OnUpdate() {
@@ -53,26 +57,27 @@ void Gun::OnUpdate() {
 void Gun::Fire() {
   if (maxRepeats == 0) return;
   if (maxRepeats > 0) --maxRepeats;
-  if (!NearView()) return;
-  FireOne();
+  if (NearView()) Fire(true);
+}
+
+void Gun::Fire(bool initial) {
+  Engine::Audio().Play(soundFx);
+  const auto shot = Engine::Scenes().Instantiate(bullet, Position2D() + offset).Get<Projectile>();
+  if (shot) {
+    shot->rotateY = rotateY;
+    shot->direction = direction;
+    shot->delay += delay;
+    if (speed != 0) shot->speed = speed;
+    shot->Ready();
+  }
+  if (!initial) return;
   // A burst has a gap after its first shot: the second comes after two delays.
-  for (int shot = 2; shot <= repeat; ++shot) Run(CallFireAgain(repeatDelay * static_cast<float>(shot)));
+  for (int k = repeat; k >= 2; --k) Run(CallFireAgain(repeatDelay * static_cast<float>(k)));
 }
 
 Engine::Routine Gun::CallFireAgain(float seconds) {
   co_await Engine::Seconds(seconds);
-  FireOne();
-}
-
-void Gun::FireOne() {
-  Engine::Audio().Play(soundFx);
-  const auto shot = Engine::Scenes().Instantiate(bullet, Position2D() + offset).Get<Projectile>();
-  if (!shot) return;
-  shot->rotateY = rotateY;
-  shot->direction = direction;
-  shot->delay += delay;
-  if (speed != 0) shot->speed = speed;
-  shot->Ready();
+  Fire(false);
 }
 
 void Shoot::Describe(Engine::Schema<Shoot>& schema) {
@@ -86,6 +91,7 @@ void Shoot::Describe(Engine::Schema<Shoot>& schema) {
 void Shoot::OnStart() {
   Base::OnStart();
   timer = frequency;
+  ReadyIn(READY_SECONDS);
 }
 
 void Shoot::OnUpdate() {
@@ -112,9 +118,11 @@ void Shoot::Describe(Engine::Schema<Shoot>& schema) {
 
 void Shoot::OnStart() {
   Enemy::OnStart();
+  _ttl = ttl;
   bull = &Engine::Scenes().Instantiate(bullet);
   bull->SetActive(false);
   originalSize = bull->LocalScale();
+  if (left) offset.x = -offset.x;
 }
 
 void Shoot::OnDisable() {
@@ -128,16 +136,18 @@ void Shoot::OnDestroy() {
 void Shoot::Fire() {
   if (!bull || !NearView()) return;
   Engine::Audio().Play("Gun");
-  timeLeft = ttl;
-  bull->SetPosition(Position2D() + Engine::Vec2(left ? -offset.x : offset.x, offset.y));
+  firing = true;
+  ttl = _ttl;
+  bull->SetPosition(Position2D() + offset);
   bull->SetLocalScale(originalSize);
   bull->SetActive(true);
 }
 
+// Once its time is up, the bullet waits hidden for the next firing.
 void Shoot::OnUpdate() {
-  if (!bull || !bull->Active()) return;
-  if (timeLeft < 0) return bull->SetActive(false);
-  timeLeft -= DeltaTime();
+  if (!bull) return;
+  if (!firing || ttl < 0) return bull->SetActive(false);
+  ttl -= DeltaTime();
   if (growSize.x != 0) bull->SetLocalScale(Engine::Lerp(bull->LocalScale(), growSize, DeltaTime()));
   bull->Move({(left ? -speed : speed) * DeltaTime(), 0});
 }

@@ -11,12 +11,14 @@ class Gun final : public Base {
  public:
   static void Describe(Engine::Schema<Gun>& schema);
 
+  // One firing, if any are left and the gun is near the view.
   void Fire();
+  // One shot. The first of a firing sets off the rest of its burst.
+  void Fire(bool initial);
 
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void FireOne();
   Engine::Routine CallFireAgain(float seconds);
 
   Engine::Template bullet;
@@ -76,12 +78,16 @@ class Shoot final : public Enemy {
   bool left = true;
   // The scale that the bullet grows toward, unless x is 0.
   Engine::Vec3 growSize;
+  // From its shooter facing right; it is turned round as it starts for one that faces left.
   Engine::Vec2 offset;
+  // The bullet's flight time, counted down in each flight.
   float speed = 600, ttl = 2;
 
   Engine::Ref<Engine::SceneObject> bull;
+  bool firing = false;
+  // The flight time that each firing starts from.
+  float _ttl = 0;
   Engine::Vec3 originalSize;
-  float timeLeft = 0;
 };
 
 // Flies up for `duration`, and is gone after `ttl`.

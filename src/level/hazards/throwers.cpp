@@ -75,6 +75,7 @@ void GhettoBlastr::Describe(Engine::Schema<GhettoBlastr>& schema) {
       .Field("prefab", &GhettoBlastr::prefab)
       .Field("throwDelay", &GhettoBlastr::throwDelay, Engine::NotNegative())
       .Field("unThrowDelay", &GhettoBlastr::unThrowDelay, Engine::NotNegative())
+      .Field("_unThrowDelay", &GhettoBlastr::_unThrowDelay, Engine::NotNegative())
       .Field("facingLeft", &GhettoBlastr::facingLeft)
       .Field("vOffset", &GhettoBlastr::vOffset)
       .Field("triggerable", &GhettoBlastr::triggerable)
@@ -85,7 +86,6 @@ void GhettoBlastr::Describe(Engine::Schema<GhettoBlastr>& schema) {
 void GhettoBlastr::OnStart() {
   Enemy::OnStart();
   _throwDelay = throwDelay;
-  _unThrowDelay = unThrowDelay;
   animator = Get<Engine::Animator>();
   cassettePosition = Position();
   if (vOffset == 0) {

@@ -62,9 +62,9 @@ class GhettoBlastr final : public Enemy {
   bool triggerable = false;
 
   Engine::Ref<Engine::Animator> animator;
-  // What the two delays count down from. Once triggered, what it throws stays in its hand until the first
-  // has run out.
-  float _throwDelay = 0, _unThrowDelay = 0;
+  // What the two delays count down from once they have run out; the pose's own is set apart from the
+  // first pose's. Once triggered, what it throws stays in its hand until the first delay has run out.
+  float _throwDelay = 0, _unThrowDelay = 0.8f;
   Engine::Ref<Engine::SceneObject> cassette;
   Engine::Vec3 cassettePosition;
 };

@@ -137,10 +137,14 @@ class MoveOnCam final : public Engine::Component {
   }
 
  private:
+  void OnWake() override {
+    if (playerOffset != 0) cameraOffset = 0;
+  }
+
   void OnStart() override {
     if (Game().CurrentScene() == Scenes::TUTORIAL) cam = Engine::Scenes().Find("Camera");
     if (!cam && Game().camera) cam = Game().camera->Object();
-    triggerPositionX = Position().x - (playerOffset == 0 ? cameraOffset : 0);
+    triggerPositionX = Position().x - cameraOffset;
     stopPositionX = Position().x - stopAfter;
   }
 
@@ -157,7 +161,7 @@ class MoveOnCam final : public Engine::Component {
     Object().Move({-step, bob + std::exchange(wobble, -wobble)});
   }
 
-  float playerOffset = 1000;  // Unless it is 0, it cancels the camera's.
+  float playerOffset = 1000;  // Unless it is 0, it sets the camera's to 0 as it wakes.
   float cameraOffset = 1500, stopAfter = 2500, speed = 1000;
   float top = 0, bottom = 0, vSpeed = 0, wobble = 0;
 
