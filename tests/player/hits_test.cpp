@@ -195,6 +195,18 @@ TEST_F(RunnerHits, AnOldGracePeriodLeavesANewShieldAlone) {
   EXPECT_EQ(Vantor::Game().currentLevel.score, score + 300);
 }
 
+// A later grace period, such as a continue's, runs beside the first, whose end still makes him vincible.
+TEST_F(RunnerHits, ALaterGracePeriodDoesNotPutOffTheEndOfAnEarlierOne) {
+  Start();
+  Hit();
+  RunSeconds(0.5f);
+  runner->MakeVincibleAfter(3);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(runner->Invincible());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(runner->Invincible());
+}
+
 TEST_F(RunnerHits, TheHardSettingGivesNoShield) {
   Engine::Prefs().SetInt(Prefs::DIFFICULTY, 2);
   Start();
