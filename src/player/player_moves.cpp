@@ -174,7 +174,7 @@ Engine::Routine Player::UnPunchOut() {
   isPunchingOut = false;
   // Left in that state, he would go on hovering upward for ever.
   if (state == States::PunchingOut) state = States::Falling;
-  controller->hover = vehicle == Vehicle::Moonwalk;
+  controller->hover = false;
 }
 
 void Player::Punch() { anim->Play("Punch", 0.0f); }

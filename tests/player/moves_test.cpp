@@ -379,6 +379,17 @@ TEST_F(RunnerMoves, NeitherHoveringNorPunchingOutCarriesHimAway) {
   EXPECT_LT(Land(), 100);
 }
 
+// The end of a punch-out takes away the hover, even the hoverboard's.
+TEST_F(RunnerMoves, APunchOutEndsEveryHover) {
+  Start();
+  runner->Moonwalk();
+  runner->DoPunchOut();
+  RunSeconds(0.1f);
+  EXPECT_TRUE(runner->controller->hover);
+  RunSeconds(0.15f);
+  EXPECT_FALSE(runner->controller->hover);
+}
+
 class RunnerShot : public RunnerTest {
  protected:
   // Gives where the shot first shows, from where he threw it.
