@@ -413,6 +413,22 @@ TEST_F(RunnerShot, ALeftwardThrowMovesTheStartOfLaterOnes) {
   EXPECT_NEAR(Throw(), -120, 30);
 }
 
+// Caught in flight, the shot is his again: it stops where it was caught, hidden, until he throws it.
+TEST_F(RunnerShot, CaughtInFlightItStopsHiddenUntilThrownAgain) {
+  Start("- {use: shot, at: [200, 60]}");
+  Throw();
+  RunFrames(3);
+  runner->Object().SetPosition(Object("Shot").Position2D());
+  RunFrames(2);
+  const Engine::Vec2 caughtAt = Object("Shot").Position2D();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(The<Engine::Collider>("Shot").Enabled());
+  EXPECT_EQ(Object("Shot").Position2D(), caughtAt);
+  EXPECT_EQ(heard.Count("Laser"), 1);
+  EXPECT_GT(Throw(), 100);
+  EXPECT_EQ(heard.Count("Laser"), 2);
+}
+
 TEST_F(RunnerShot, BouncesBetweenRoofAndFloor) {
   Start("- {use: shot, at: [200, 60]}\n- {layer: Ground, at: [2000, 500], BoxCollider: {size: [4000, 200]}}");
   Throw();
