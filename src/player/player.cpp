@@ -181,8 +181,7 @@ void Player::Spawn() {
   Engine::Audio().Play("Spawn");
   if (TimeKeeper::Instance().Frozen()) TimeKeeper::Instance().Resume(true);
 
-  spawning.Stop();
-  spawning = Run(FreezeFor(game.currentLevel.SpawnTime()));
+  Run(FreezeFor(game.currentLevel.SpawnTime()));
 }
 
 Engine::Routine Player::FreezeFor(float seconds) {

@@ -310,7 +310,7 @@ class Player final : public SimplePlayer {
   bool skaterSpeed = false;  // The skateboard has raised his speed, and going back to normal lowers it.
   float minSpeed = 0, maxSpeed = 0;
 
-  Engine::RoutineHandle spawning, currentPowerUp;
+  Engine::RoutineHandle currentPowerUp;
   std::vector<Engine::RoutineHandle> graces;  // Those running; a new shield stops them all.
   bool continued = false;
   float lastLifeLost = 0, lastPopped = 0;
