@@ -224,6 +224,17 @@ TEST_F(RunnerHits, ABannerShowsForTwoSeconds) {
   EXPECT_FALSE(Shown("Power Up Banners/Magnet"));
 }
 
+// A hidden HUD could not time a banner out, so it shows none, rather than one that would stay up for good.
+TEST_F(RunnerHits, ABannerTakenWhileTheHudIsOffNeverShows) {
+  Start("- {use: power-up-banners}");
+  Object("Power Up Banners").SetActive(false);
+  Take("magnet");
+  RunSeconds(0.1f);
+  Object("Power Up Banners").SetActive(true);
+  RunSeconds(3);
+  EXPECT_FALSE(Shown("Power Up Banners/Magnet"));
+}
+
 TEST_F(RunnerHits, APlacedPickupRollsOffALedgeAndOn) {
   Load(R"(
 - {use: power-up-rolling, at: [100, 220], Vantor::PowerUp: {dir: Left}}
