@@ -59,7 +59,9 @@ void KzClimbable::OnStart() {
   if (!object)
     return Engine::Log::Warning("{} : could not find any game object with name {}", Kind(), m_playerName);
   m_player = object->Get<KzCharacterController>();
-  if (!m_player) Engine::Log::Warning("{} : player does not have any CharacterController", Kind());
+  if (!m_player) return Engine::Log::Warning("{} : player does not have any CharacterController", Kind());
+  m_motor = object->Get<KzCharacterMotor>();
+  if (!m_motor) Engine::Log::Warning("{} : player does not have any motor", Kind());
 }
 
 const KzClimbSettings& KzClimbable::GetSettings() const {
@@ -70,7 +72,7 @@ bool KzClimbable::GetCatchInput() const {
   return m_player && std::abs(m_player->m_inputs.m_axisY.GetValue()) > PUSHED_AXIS;
 }
 
-Engine::Rect KzClimbable::ComputeHeroBox() const { return WorldBox(m_player->GetMotor().GetBoxCollider()); }
+Engine::Rect KzClimbable::ComputeHeroBox() const { return WorldBox(m_motor->GetBoxCollider()); }
 
 void KzClimbable::OnPhysicsStep() {
   if (KzSettings::m_fixedUpdate) UpdateStep();
@@ -81,7 +83,7 @@ void KzClimbable::OnUpdate() {
 }
 
 bool KzClimbable::KeepHold() {
-  if (!m_player) return false;
+  if (!m_player || !m_motor) return false;
   if (!m_isControlling) {
     TryTakecontrol();
     return false;
@@ -110,19 +112,19 @@ void KzClimbable::Takecontrol() {
   m_player->SetControlled(true);
   m_releaseJump = !m_player->m_jump.m_button.GetButton();
 
-  KzCharacterMotor& motor = m_player->GetMotor();
+  KzCharacterMotor& motor = *m_motor;
   m_defaultExitDir = motor.Facing();
   if (!motor.FaceRight()) motor.Flip();
   OnCaught();
 }
 
 void KzClimbable::ReleaseControl(bool /*bJump*/) {
-  if (!std::exchange(m_isControlling, false) || !m_player || !m_player->Live()) return;
+  if (!std::exchange(m_isControlling, false) || !m_player || !m_motor || !m_player->Live()) return;
   m_timeForNextCatch = m_minTimeBetweenCatch;
   m_player->SetAnimSpeed(1);
   m_player->SetControlled(false);
 
-  KzCharacterMotor& motor = m_player->GetMotor();
+  KzCharacterMotor& motor = *m_motor;
   const float input = m_player->m_inputs.m_axisX.GetValue();
   const float side = input == 0 ? m_defaultExitDir : Engine::Sign(input);
   motor.m_velocity = GetSettings().m_jumpExitPower * Vec2(side, 1);

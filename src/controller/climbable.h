@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 
 class KzCharacterController;
+class KzCharacterMotor;
 
 // How a character climbs.
 struct KzClimbSettings {
@@ -48,6 +49,7 @@ class KzClimbable : public Engine::Component {
 
   bool m_canExitRight = false, m_canExitLeft = false, m_canExitDown = false;
   Engine::Ref<KzCharacterController> m_player;
+  Engine::Ref<KzCharacterMotor> m_motor;  // The controller's.
 
  private:
   virtual std::string_view Kind() const = 0;

@@ -30,7 +30,7 @@ void KzLadder::OnStart() {
 }
 
 void KzLadder::Ready() {
-  const Engine::BoxCollider& box = *Get<Engine::BoxCollider>();
+  const Engine::BoxCollider& box = *m_boxCollider;
   const Vec2 halfHeight(0, box.Size().y / 2);
   m_axisStart = Object().ToWorld(box.Offset() - halfHeight);
   m_axisEnd = Object().ToWorld(box.Offset() + halfHeight);
@@ -53,7 +53,7 @@ void KzLadder::OnCaught() {
 
   const Vec2 position = m_player->Position2D();
   const float along = std::clamp(glm::dot(position - m_axisStart, m_axisDir), 0.0f, m_axisLength);
-  KzCharacterMotor& motor = m_player->GetMotor();
+  KzCharacterMotor& motor = *m_motor;
   motor.m_velocity = (m_axisStart + m_axisDir * along - position) / DeltaTime();
   motor.Move();
   m_player->Notify(&KzCharacterEventListener::OnLadderCatch, *this);
@@ -62,7 +62,7 @@ void KzLadder::OnCaught() {
 // The climb goes up at one speed, whatever the input.
 void KzLadder::UpdateLadder() {
   if (!KeepHold()) return;
-  KzCharacterMotor& motor = m_player->GetMotor();
+  KzCharacterMotor& motor = *m_motor;
   motor.m_velocity = {0, CLIMB_SPEED};
   HandleExit();
   motor.Move();
@@ -70,7 +70,7 @@ void KzLadder::UpdateLadder() {
 
 void KzLadder::HandleExit() {
   const Engine::Rect hero = ComputeHeroBox();
-  float& rise = m_player->GetMotor().m_velocity.y;
+  float& rise = m_motor->m_velocity.y;
   rise = std::min(rise, (m_boxMax.y - hero.max.y) / DeltaTime());
   const float lowest = (m_boxMin.y - hero.min.y) / DeltaTime();
   if (rise < lowest && rise < 0 && m_canExitDown) return ReleaseControl(false);

@@ -14,6 +14,7 @@ class KzLadder final : public KzClimbable {
 
  private:
   void OnLoad(const Engine::Node& where, Engine::Reader&) override;
+  void OnWake() override { m_boxCollider = Get<Engine::BoxCollider>(); }
   void OnStart() override;
 
   std::string_view Kind() const override { return "Ladder"; }
@@ -30,6 +31,7 @@ class KzLadder final : public KzClimbable {
   bool delayedStart = false;  // Otherwise something must call Ready().
   float m_minTimeOnLadder = 0.3f;
 
+  Engine::Ref<Engine::BoxCollider> m_boxCollider;
   // Empty until Ready().
   Engine::Vec2 m_boxMin, m_boxMax;
   // The centre line, from the bottom up.

@@ -47,7 +47,7 @@ bool KzRailings::CanCatch(const Engine::Rect& hero) const {
 }
 
 void KzRailings::OnCaught() {
-  m_player->GetMotor().m_velocity = {};
+  m_motor->m_velocity = {};
   m_player->Notify(&KzCharacterEventListener::OnRailingsCatch, *this);
 }
 
@@ -59,7 +59,7 @@ void KzRailings::UpdateRailings() {
     return KzInputJoystick::Update(speed, settings.m_maxSpeed * axis.GetValue(), true,
                                    settings.m_acceleration, settings.m_deceleration, DeltaTime());
   };
-  KzCharacterMotor& motor = m_player->GetMotor();
+  KzCharacterMotor& motor = *m_motor;
   Vec2& velocity = motor.m_velocity;
   velocity = {steer(velocity.x, m_player->m_inputs.m_axisX), steer(velocity.y, m_player->m_inputs.m_axisY)};
   velocity = Engine::MoveTowards(Vec2(), velocity, settings.m_maxSpeed);
@@ -74,7 +74,7 @@ void KzRailings::HandleExit() {
       {DOWN, ComputeMaxMoveDown(), m_canExitDown},
       {RIGHT, ComputeMaxMoveRight(), m_canExitRight},
       {LEFT, ComputeMaxMoveLeft(), m_canExitLeft}};
-  Vec2& velocity = m_player->GetMotor().m_velocity;
+  Vec2& velocity = m_motor->m_velocity;
   for (const auto& [side, limit, open] : edges) {
     if (!limit) return ReleaseControl(false);
     const float speed = glm::dot(velocity, side);

@@ -16,7 +16,7 @@ class KzRailings final : public KzClimbable {
   static void Describe(Engine::Schema<KzRailings>& schema);
 
   void Ready() override;
-  bool IsInside() const { return m_player && CanCatch(ComputeHeroBox()); }
+  bool IsInside() const { return m_player && m_motor && CanCatch(ComputeHeroBox()); }
   // How fast the character may go toward each side without leaving the boxes; nothing once it is outside them
   // all.
   std::optional<float> ComputeMaxMoveUp() const;

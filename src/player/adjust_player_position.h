@@ -12,7 +12,7 @@ class AdjustPlayerPosition final : public Engine::Component {
   }
 
  private:
-  void OnWake() override { player = Get<Vantor::Player>(); }
+  void OnStart() override { player = Get<Vantor::Player>(); }
 
   void OnUpdate() override {
     if (player && player->IsPunchingOut()) Object().Move({0, speed * DeltaTime()});

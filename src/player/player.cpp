@@ -102,9 +102,6 @@ void Player::OnWake() {
   pe = Get<PlayerEvents>();
   FindParts();
   SetVehicle();
-
-  glideFactor = controller->m_glide.m_lateralMoveFactor;
-  glideGravity = controller->m_glide.m_gravityFactor;
   minSpeed = controller->m_basic.m_runSpeed - tiltAcceleration;
   maxSpeed = controller->m_basic.m_runSpeed + tiltAcceleration;
   Game().playerScript = this;
@@ -141,8 +138,13 @@ void Player::FindParts() {
 
 void Player::OnStart() {
   SimplePlayer::OnStart();
+  glideFactor = controller->m_glide.m_lateralMoveFactor;
+  glideGravity = controller->m_glide.m_gravityFactor;
+  shielded = magnetic_cassette = magnetic_vhs = false;
+  lives = FULL_LIVES;
   lastLifeLost = Now();
   Freeze();
+  state = States::Running;
 }
 
 void Player::OnUpdate() {
@@ -179,8 +181,7 @@ void Player::Spawn() {
   Engine::Audio().Play("Spawn");
   if (TimeKeeper::Instance().Frozen()) TimeKeeper::Instance().Resume(true);
 
-  spawning.Stop();
-  spawning = Run(FreezeFor(game.currentLevel.SpawnTime()));
+  Run(FreezeFor(game.currentLevel.SpawnTime()));
 }
 
 Engine::Routine Player::FreezeFor(float seconds) {

@@ -158,7 +158,7 @@ class Player final : public SimplePlayer {
   // Unlike the base's, these two also start and end the flashing.
   void MakeInvincible();
   void MakeVincible(bool forced);
-  // A grace period, which replaces any earlier one.
+  // A grace period. One that is already running still ends at its own time.
   void MakeVincibleAfter(float seconds);
   void Flash();
   void Unflash();
@@ -310,7 +310,8 @@ class Player final : public SimplePlayer {
   bool skaterSpeed = false;  // The skateboard has raised his speed, and going back to normal lowers it.
   float minSpeed = 0, maxSpeed = 0;
 
-  Engine::RoutineHandle spawning, grace, currentPowerUp;
+  Engine::RoutineHandle currentPowerUp;
+  std::vector<Engine::RoutineHandle> graces;  // Those running; a new shield stops them all.
   bool continued = false;
   float lastLifeLost = 0, lastPopped = 0;
   Engine::Vec3 camPosition;

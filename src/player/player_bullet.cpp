@@ -6,7 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/content/library.h"
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "player/player.h"
 
 namespace Builder {
@@ -55,9 +55,13 @@ void PlayerBullet::Describe(Engine::Schema<PlayerBullet>& schema) {
       .Field("offset", &PlayerBullet::offset);
 }
 
-void PlayerBullet::OnWake() {
+void PlayerBullet::OnStart() {
+  Base::OnStart();
+  player = Vantor::Game().player;
+  r = Object().GetInChildren<Engine::SpriteRenderer>();
   collider = Get<Engine::Collider>();
   anim = Get<Engine::Animator>();
+  direction = NE;
 }
 
 void PlayerBullet::Ready(Directions way) {
@@ -68,7 +72,8 @@ void PlayerBullet::Ready(Directions way) {
     offset.x = LEFT_THROW_OFFSET;
     initialRotation = -THROW_ANGLE;
   }
-  Object().Move(offset);
+  newPosition = Position2D() + offset;
+  Object().SetPosition(newPosition);
   Object().Rotate(initialRotation);
   SetNotWaiting();
   if (anim) anim->SetTrigger("Shoot");
@@ -85,8 +90,8 @@ void PlayerBullet::Hide() { SetShown(false); }
 
 void PlayerBullet::SetShown(bool shown) {
   showing = shown;
-  collider->SetEnabled(shown);
-  for (const auto& renderer : Object().GetAllInChildren<Engine::Renderer>()) renderer->SetEnabled(shown);
+  if (r) r->SetEnabled(shown);
+  if (collider) collider->SetEnabled(shown);
 }
 
 void PlayerBullet::OnUpdate() {
@@ -97,8 +102,10 @@ void PlayerBullet::OnUpdate() {
     SetWaiting();
     Hide();
   }
-  if (const Diagonal* diagonal = DiagonalOf(direction))
-    Object().Move(diagonal->heading * speed * DeltaTime());
+  if (const Diagonal* diagonal = DiagonalOf(direction)) {
+    newPosition += diagonal->heading * speed * DeltaTime();
+    Object().SetPosition(newPosition);
+  }
 }
 
 void PlayerBullet::OnTriggerEnter(Engine::Collider& other) {

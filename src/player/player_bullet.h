@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Animator;
-}
+class SpriteRenderer;
+}  // namespace Engine
 
 namespace Builder {
 
@@ -31,7 +32,7 @@ class PlayerBullet final : public Base {
  private:
   static constexpr float FLIGHT_TIME = 3;
 
-  void OnWake() override;
+  void OnStart() override;
   void OnUpdate() override;
   void OnTriggerEnter(Engine::Collider& other) override;
   void PickUp();
@@ -45,6 +46,9 @@ class PlayerBullet final : public Base {
   Directions direction = Directions::NE;
   float initialRotation = 45;  // Degrees.
   float ttl = FLIGHT_TIME;
+  Engine::Vec2 newPosition;
+  Engine::Ref<Engine::SceneObject> player;
+  Engine::Ref<Engine::SpriteRenderer> r;
   bool showing = false;
   Engine::Ref<Engine::Collider> collider;
   Engine::Ref<Engine::Animator> anim;

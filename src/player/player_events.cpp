@@ -1,7 +1,9 @@
 #include "player/player_events.h"
 
+#include "controller/character_controller.h"
 #include "controller/ladder.h"
 #include "controller/railings.h"
+#include "core/game_manager.h"
 #include "engine/audio/audio.h"
 #include "level/stop_point.h"
 #include "player/player.h"
@@ -15,8 +17,9 @@ void PlayerEvents::Describe(Engine::Schema<PlayerEvents>& schema) {
 }
 
 void PlayerEvents::OnStart() {
+  if (const auto registered = Game().player) m_character = registered->Get<KzCharacterController>();
   player = Get<Player>();
-  player->controller->AddListener(*this);
+  if (m_character) m_character->AddListener(*this);
 }
 
 void PlayerEvents::OnUpdate() {

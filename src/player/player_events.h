@@ -2,6 +2,8 @@
 
 #include "controller/event_listener.h"
 
+class KzCharacterController;
+
 namespace Vantor {
 
 class Player;
@@ -31,6 +33,7 @@ class PlayerEvents final : public KzCharacterEventListener {
   void OnUpdate() override;
   void Hold(Engine::Ref<KzLadder> ladder, Engine::Ref<KzRailings> railings);
 
+  Engine::Ref<KzCharacterController> m_character;
   Engine::Ref<Player> player;
 };
 

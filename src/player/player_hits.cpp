@@ -96,13 +96,12 @@ void Player::MakeVincible(bool forced) {
 
 void Player::MakeVincibleAfter(float seconds) {
   Flash();
-  grace.Stop();
-  grace = Run(Grace(seconds));
+  std::erase_if(graces, [](const Engine::RoutineHandle& running) { return !running.Running(); });
+  graces.push_back(Run(Grace(seconds)));
 }
 
 Engine::Routine Player::Grace(float seconds) {
   co_await Engine::Seconds(seconds);
-  grace = {};
   continued = false;
   MakeVincible(true);
   shielded = false;
@@ -149,6 +148,7 @@ void Player::PreKill() {
   GameManager& game = Game();
   game.StopSound("Spaceship");
   SimplePlayer::MakeInvincible();
+  Flash();
   Unflash();
   Freeze();
   Engine::ShakeCamera(Engine::Shake::Kill);

@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "engine/storage/preferences.h"
 #include "level/stop_point.h"
 #include "player/player.h"
 #include "player/player_bullet.h"
@@ -50,7 +49,6 @@ void Player::DoJump(const std::string& sound) {
                    0);
   // The top of a ladder leaves the animation standing still.
   anim->speed = 1;
-  if (Engine::Prefs().GetInt(Prefs::DID_JUMP) != 1) Engine::Prefs().SetInt(Prefs::DID_JUMP, 1);
   if (tutorialMode) StopFlashing(Game().JumpButton(), "JumpButtonFlash");
   ++moves;
 }
@@ -174,7 +172,7 @@ Engine::Routine Player::UnPunchOut() {
   isPunchingOut = false;
   // Left in that state, he would go on hovering upward for ever.
   if (state == States::PunchingOut) state = States::Falling;
-  controller->hover = vehicle == Vehicle::Moonwalk;
+  controller->hover = false;
 }
 
 void Player::Punch() { anim->Play("Punch", 0.0f); }

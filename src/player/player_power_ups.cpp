@@ -68,7 +68,7 @@ void Player::Shield() {
   if (difficulty == Difficulty::NoDamage) SayLow("GIRLY MAN NEEDS NO SHIELD");
 
   // The end of an earlier grace period would take the new shield with it.
-  grace.Stop();
+  for (Engine::RoutineHandle& running : std::exchange(graces, {})) running.Stop();
   continued = false;
   shielded = true;
   Engine::Audio().Play("Power Up");

@@ -83,14 +83,19 @@ void PowerUp::Describe(Engine::Schema<PowerUp>& schema) {
 }
 
 void PowerUp::OnWake() {
+  animator = Get<Engine::Animator>();
   if (!isStatic) _rigidbody = Get<Engine::RigidBody>();
   renderer = Object().GetInChildren<Engine::Renderer>();
   ShowReward();
 }
 
+void PowerUp::OnStart() {
+  if (const auto runner = Game().player) player = runner->Get<Player>();
+  if (_rigidbody) _rigidbody->velocity = {speed, 0};
+}
+
 void PowerUp::ShowReward() {
-  if (const auto animator = Get<Engine::Animator>())
-    animator->SetInteger("PowerUpType", static_cast<int>(reward));
+  if (animator) animator->SetInteger("PowerUpType", static_cast<int>(reward));
 }
 
 void PowerUp::SetRewardDirectionAndSpeed(Rewards newReward, Directions direction, float newSpeed) {
@@ -116,7 +121,7 @@ void PowerUp::Begin() {
   if (std::exchange(taken, true)) return;
   GameManager& game = Game();
   if (game.powerUI) game.powerUI->Show(reward);
-  if (game.playerScript) Give(*game.playerScript, reward);
+  if (player) Give(*player, reward);
   End();
 }
 

@@ -4,11 +4,14 @@
 #include "models/rewards.h"
 
 namespace Engine {
+class Animator;
 class Renderer;
 class RigidBody;
 }  // namespace Engine
 
 namespace Vantor {
+
+class Player;
 
 enum class Directions { Left, Right };
 
@@ -27,6 +30,7 @@ class PowerUp final : public Engine::Component {
 
  private:
   void OnWake() override;
+  void OnStart() override;
   void OnPhysicsStep() override;
   void OnTriggerEnter(Engine::Collider& other) override;
   void ShowReward();
@@ -37,6 +41,8 @@ class PowerUp final : public Engine::Component {
   bool isStatic = false;
   bool taken = false;
   Engine::Ref<Engine::RigidBody> _rigidbody;
+  Engine::Ref<Player> player;
+  Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::Renderer> renderer;
 };
 

@@ -9,11 +9,15 @@ constexpr float BANNER_TIME = 2;
 
 }  // namespace
 
-void PowerUpMessages::OnWake() { Game().powerUI = this; }
+void PowerUpMessages::OnStart() {
+  for (Engine::SceneObject* banner : Object().Children()) messages[banner->Name()] = *banner;
+  Game().powerUI = this;
+}
 
 void PowerUpMessages::Show(Rewards reward) {
-  const Engine::Ref<Engine::SceneObject> banner = Object().Find(Engine::NameOf(reward));
-  if (!banner || !Object().ActiveInHierarchy()) return;
+  const auto found = messages.find(Engine::NameOf(reward));
+  if (found == messages.end() || !found->second || !Object().ActiveInHierarchy()) return;
+  const Engine::Ref<Engine::SceneObject> banner = found->second;
   banner->SetActive(true);
   hiders.push_back(Run(Hide(banner)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -15,9 +17,10 @@ class PowerUpMessages final : public Engine::Component {
   void End();
 
  private:
-  void OnWake() override;
+  void OnStart() override;
   Engine::Routine Hide(Engine::Ref<Engine::SceneObject> banner);
 
+  std::map<std::string, Engine::Ref<Engine::SceneObject>, std::less<>> messages;
   std::vector<Engine::RoutineHandle> hiders;
 };
 

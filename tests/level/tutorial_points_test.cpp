@@ -69,7 +69,7 @@ TEST_F(TutorialTest, EveryLessonEndsWithItsButton) {
     lesson.slide ? Slide() : Jump();
     RunTo(1200);
   }
-  EXPECT_EQ(Engine::Prefs().GetInt("didJump"), 1);
+  EXPECT_EQ(Engine::Prefs().GetInt("didJump"), 0) << "a jump is no first use that he writes down";
 }
 
 TEST_F(TutorialTest, APromptThatTheSceneCallsGivesTheButtonsBackAsItFlashes) {

@@ -195,6 +195,18 @@ TEST_F(RunnerHits, AnOldGracePeriodLeavesANewShieldAlone) {
   EXPECT_EQ(Vantor::Game().currentLevel.score, score + 300);
 }
 
+// A later grace period, such as a continue's, runs beside the first, whose end still makes him vincible.
+TEST_F(RunnerHits, ALaterGracePeriodDoesNotPutOffTheEndOfAnEarlierOne) {
+  Start();
+  Hit();
+  RunSeconds(0.5f);
+  runner->MakeVincibleAfter(3);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(runner->Invincible());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(runner->Invincible());
+}
+
 TEST_F(RunnerHits, TheHardSettingGivesNoShield) {
   Engine::Prefs().SetInt(Prefs::DIFFICULTY, 2);
   Start();
@@ -209,6 +221,17 @@ TEST_F(RunnerHits, ABannerShowsForTwoSeconds) {
   RunSeconds(1.8f);
   EXPECT_TRUE(Shown("Power Up Banners/Magnet"));
   RunSeconds(0.3f);
+  EXPECT_FALSE(Shown("Power Up Banners/Magnet"));
+}
+
+// A hidden HUD could not time a banner out, so it shows none, rather than one that would stay up for good.
+TEST_F(RunnerHits, ABannerTakenWhileTheHudIsOffNeverShows) {
+  Start("- {use: power-up-banners}");
+  Object("Power Up Banners").SetActive(false);
+  Take("magnet");
+  RunSeconds(0.1f);
+  Object("Power Up Banners").SetActive(true);
+  RunSeconds(3);
   EXPECT_FALSE(Shown("Power Up Banners/Magnet"));
 }
 

@@ -379,6 +379,17 @@ TEST_F(RunnerMoves, NeitherHoveringNorPunchingOutCarriesHimAway) {
   EXPECT_LT(Land(), 100);
 }
 
+// The end of a punch-out takes away the hover, even the hoverboard's.
+TEST_F(RunnerMoves, APunchOutEndsEveryHover) {
+  Start();
+  runner->Moonwalk();
+  runner->DoPunchOut();
+  RunSeconds(0.1f);
+  EXPECT_TRUE(runner->controller->hover);
+  RunSeconds(0.15f);
+  EXPECT_FALSE(runner->controller->hover);
+}
+
 class RunnerShot : public RunnerTest {
  protected:
   // Gives where the shot first shows, from where he threw it.
@@ -400,6 +411,22 @@ TEST_F(RunnerShot, ALeftwardThrowMovesTheStartOfLaterOnes) {
   runner->MoveRight();
   RunSeconds(3.5f);
   EXPECT_NEAR(Throw(), -120, 30);
+}
+
+// Caught in flight, the shot is his again: it stops where it was caught, hidden, until he throws it.
+TEST_F(RunnerShot, CaughtInFlightItStopsHiddenUntilThrownAgain) {
+  Start("- {use: shot, at: [200, 60]}");
+  Throw();
+  RunFrames(3);
+  runner->Object().SetPosition(Object("Shot").Position2D());
+  RunFrames(2);
+  const Engine::Vec2 caughtAt = Object("Shot").Position2D();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(The<Engine::Collider>("Shot").Enabled());
+  EXPECT_EQ(Object("Shot").Position2D(), caughtAt);
+  EXPECT_EQ(heard.Count("Laser"), 1);
+  EXPECT_GT(Throw(), 100);
+  EXPECT_EQ(heard.Count("Laser"), 2);
 }
 
 TEST_F(RunnerShot, BouncesBetweenRoofAndFloor) {
