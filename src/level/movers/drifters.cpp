@@ -99,21 +99,32 @@ class JumpAround final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { Run(KeepJumping()); }
+  void OnStart() override {
+    _timing = timing;
+    newPosition = {0, 0, Object().LocalPosition().z};
+  }
 
-  Engine::Routine KeepJumping() {
-    if (initialPause > 0) co_await Engine::Seconds(initialPause);
-    for (;;) {
-      co_await Engine::Seconds(timing);
-      if (!active) continue;
-      const float x = GetRandom(min.x, max.x, step.x), y = GetRandom(min.y, max.y, step.y);
-      Object().SetLocalPosition({x, y, Object().LocalPosition().z});
+  void OnUpdate() override {
+    if (initialPause > 0) {
+      initialPause -= DeltaTime();
+      return;
     }
+    if (!active) return;
+    timing -= DeltaTime();
+    if (timing > 0) return;
+    timing = _timing;
+    newPosition.x = GetRandom(min.x, max.x, step.x);
+    newPosition.y = GetRandom(min.y, max.y, step.y);
+    Object().SetLocalPosition(newPosition);
   }
 
   Vec2 max, min, step{1, 1};
-  float timing = 0, initialPause = 0;
+  // Counts down to the next jump; its scene value, kept in `_timing`, is the period.
+  float timing = 0;
   bool active = true;
+  float initialPause = 0;
+  float _timing = 0;
+  Engine::Vec3 newPosition;
 };
 
 // Keeps its object at the height of the level's ground line as it travels right.

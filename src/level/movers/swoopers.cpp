@@ -187,24 +187,32 @@ class Dive final : public Base {
   }
 
  private:
+  // It counts its delay only in view; once it dives, `ttl` counts up from below 0 to its end.
   void OnUpdate() override {
-    if (diving || !InView()) return;
-    delay -= DeltaTime();
-    diving = delay <= 0;
-    if (diving) Run(Plunge());
+    if (InView()) {
+      delay -= DeltaTime();
+      if (delay <= 0 && ttl > 0) {
+        Engine::Audio().Play(soundFx);
+        ttl = -ttl;
+        minX += Position().x;
+        maxX += Position().x;
+        x = Position().x;
+      }
+    }
+    if (ttl < 0) Plunge();
   }
 
-  Engine::Routine Plunge() {
-    Engine::Audio().Play(soundFx);
-    Object().Destroy(ttl);
-    const float centre = Position().x;
-    for (float sway = 0;;) {
-      const float wanted = sway + direction * speed * DeltaTime();
-      sway = std::clamp(wanted, minX, maxX);
-      if (sway != wanted) direction = -direction;
-      Object().SetPosition(Vec2(centre + sway, Position().y - speed * DeltaTime()));
-      co_await Engine::NextFrame();
+  void Plunge() {
+    if (minX <= x && x <= maxX) {
+      x += direction * DeltaTime() * speed;
+    } else {
+      direction = -direction;
+      x = x < minX ? minX : maxX;
     }
+    newPos = Vec2(x, Position().y - DeltaTime() * speed);
+    Object().SetPosition(newPos);
+    ttl += DeltaTime();
+    if (ttl >= 0) Object().Destroy();
   }
 
   float delay = 1, speed = 2;
@@ -212,7 +220,8 @@ class Dive final : public Base {
   float ttl = 4, direction = 1;
   Engine::SoundName soundFx = "Fall";
 
-  bool diving = false;
+  float x = 0;
+  Vec2 newPos;
 };
 
 }  // namespace

@@ -156,7 +156,7 @@ class MovingPlatform final : public Shuttle {
 
  private:
   void OnStart() override {
-    pauseLeft = addInitialDelay ? pause + initialDelay : pause - initialDelay;
+    _pause = addInitialDelay ? pause + initialDelay : pause - initialDelay;
     if (relative) {
       startPoint += Position2D();
       endPoint += Position2D();
@@ -169,16 +169,17 @@ class MovingPlatform final : public Shuttle {
   }
 
   bool Pausing() override {
-    if (pauseLeft < 0) return false;
-    pauseLeft -= DeltaTime();
+    if (_pause < 0) return false;
+    _pause -= DeltaTime();
     return true;
   }
 
-  void OnPutBack() override { pauseLeft = pause; }
+  void OnPutBack() override { _pause = pause; }
 
   bool relative = false;
   bool addInitialDelay = true;
-  float pauseLeft = 0;
+  // The count-down of the pause under way.
+  float _pause = 0;
 };
 
 }  // namespace
