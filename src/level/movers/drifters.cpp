@@ -47,10 +47,13 @@ class ZigZag final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { minY = Position().y; }
+  void OnStart() override {
+    minY = Position().y;
+    maxY = minY + verticality;
+  }
 
   void OnUpdate() override {
-    const float maxY = minY + verticality, y = Position().y;
+    const float y = Position().y;
     const float x = Position().x - (y < minY ? 0 : horizontalSpeed * DeltaTime());
     if (y < minY || y > maxY) {
       direction = y < minY ? 1 : -1;
@@ -61,7 +64,7 @@ class ZigZag final : public Engine::Component {
   }
 
   float verticality = 120, horizontalSpeed = 100, verticalForce = 100;
-  float minY = 0, direction = 1;
+  float maxY = 0, minY = 0, direction = 1;
 };
 
 // Sways from side to side.
@@ -181,27 +184,41 @@ class Float final : public Engine::Component {
  private:
   static constexpr float LEAST_SWAY = 0.000001f;
 
-  void OnStart() override { Run(DelayedStart()); }
+  void OnStart() override {
+    _drift = drift;
+    drift = LEAST_SWAY;
+    Run(DelayedStart());
+  }
 
   Engine::Routine DelayedStart() {
     co_await Engine::Seconds(1);
-    Object().SetY(bottom);
+    newPosition = Vec2(Position().x, bottom);
     started = true;
   }
 
   void OnUpdate() override {
     if (!started) return;
-    const float y = Position().y < top ? Position().y + speed * DeltaTime() : bottom;
-    const bool growing = sway < 0 ? sway > 1 - drift : sway < drift;
-    sway = growing ? sway + Engine::Sign(sway) * driftSpeed * DeltaTime() : -Engine::Sign(sway) * LEAST_SWAY;
-    Object().SetPosition(Vec2(Position().x + (driftSpeed == 0 ? 0 : sway), y));
+    if (Position().y < top) {
+      newPosition.y += speed * DeltaTime();
+    } else {
+      newPosition.y = bottom;
+    }
+    if (driftSpeed != 0) {
+      const bool growing = drift < 0 ? drift > 1 - _drift : drift < _drift;
+      drift = growing ? drift + Engine::Sign(drift) * driftSpeed * DeltaTime()
+                      : -Engine::Sign(drift) * LEAST_SWAY;
+      newPosition.x = Position().x + drift;
+    }
+    Object().SetPosition(newPosition);
   }
 
   float top = 0, bottom = 0;
-  float drift = 0;  // The largest sideways step in a frame.
+  // Its scene value, kept in `_drift`, is the largest sideways step in a frame; from then on, this frame's.
+  float drift = 0;
   float driftSpeed = 0, speed = 300;
 
-  float sway = LEAST_SWAY;
+  Vec2 newPosition;
+  float _drift = 0;
   bool started = false;
 };
 
