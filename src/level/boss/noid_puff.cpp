@@ -120,7 +120,7 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
 
   void WalkOn() {
     if (Position().x <= STAGE_X) {
-      newPos = Position2D();
+      Engine::Vec2 newPos = Position2D();
       newPos.x += HURRY * speed * DeltaTime();
       Object().SetPosition(newPos);
       return;
@@ -147,7 +147,6 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
   float _throwDelay = 5;
   Engine::Ref<Engine::SceneObject> go;
   bool walkingOn = true, talking = false;
-  Engine::Vec2 newPos;
   std::vector<std::string> burns{"SICK BURN, DUDIZU", "READY FOR S'MORE DUDIZU?", "THEY CALL ME MR BURNZZZ",
                                  "SMELLS LIKE YOU'RE GONNA GET BURNT!"};
   // Until the runner appears.

@@ -83,7 +83,7 @@ class NoidTrain final : public Base {
   }
 
   void Travel(Engine::Vec3 heading) {
-    newPos = Object().LocalPosition() + heading * (TRAVEL_SPEED * DeltaTime());
+    const Engine::Vec3 newPos = Object().LocalPosition() + heading * (TRAVEL_SPEED * DeltaTime());
     Object().SetLocalPosition(newPos);
   }
 
@@ -93,7 +93,6 @@ class NoidTrain final : public Base {
   Engine::Ref<LocalMovement> move;
   Engine::Ref<Engine::Animator> anim;
   bool started = false, stopped = false, ready = false, done = false, hasRetreated = false;
-  Engine::Vec3 newPos;
 };
 
 }  // namespace

@@ -250,7 +250,7 @@ class HorrorBoss final : public Base, public ISwitchable {
   void OnUpdate() override {
     if (!itHasBegun) return;
     if (Position().y < distance) {
-      newPos = Position2D();
+      Engine::Vec2 newPos = Position2D();
       newPos.y += speed * DeltaTime();
       Object().SetPosition(newPos);
     } else if (std::exchange(noSaws, false)) {
@@ -279,7 +279,6 @@ class HorrorBoss final : public Base, public ISwitchable {
   bool itHasBegun = false;
   // Until it has risen all the way.
   bool noSaws = true;
-  Engine::Vec2 newPos;
 };
 
 }  // namespace

@@ -26,11 +26,11 @@ void FlyingEnemy::OnUpdate() {
   if (isDead || !player) return;
   if (ChangeDirection() && InView()) Object().FlipX();
 
-  inRange = InRange();
+  const bool inRange = InRange();
   Builder::SetAnimatorBool(animator, "Attack", inRange);
   Builder::SetAnimatorBool(animator, "Backoff", !inRange);
   if (!inRange) return;
-  target = Engine::Vec3(player->Position2D(), Position().z);
+  const Engine::Vec3 target(player->Position2D(), Position().z);
   Object().SetPosition(Engine::MoveTowards(Position(), target, speed * DeltaTime()));
 }
 

@@ -32,8 +32,6 @@ class FlyingEnemy final : public Builder::Viewed {
 
   Engine::Ref<Engine::SceneObject> player;
   Engine::Ref<Engine::Animator> animator;
-  bool inRange = false;
-  Engine::Vec3 target;
 };
 
 // Spits fire at intervals, which it counts only while it is in view.

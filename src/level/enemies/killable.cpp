@@ -75,9 +75,9 @@ Engine::Routine Killable::HardenSoon() {
 }
 
 void Killable::OnTriggerEnter(Engine::Collider& other) {
-  enterTime = Now();
+  const float enterTime = Now();
   if (other.HasTag(Tags::PLAYER)) {
-    if (player) MeetPlayer();
+    if (player) MeetPlayer(enterTime);
   } else if (other.HasTag(Tags::PLAYER_LIKE)) {
     Doom(enterTime, KillType::Slide);
   } else if (other.HasTag(Tags::BULLET)) {
@@ -86,7 +86,7 @@ void Killable::OnTriggerEnter(Engine::Collider& other) {
   }
 }
 
-void Killable::MeetPlayer() {
+void Killable::MeetPlayer(float enterTime) {
   SwitchOff(ep2d);
   if (player->IsDiveBombing()) Doom(enterTime, KillType::Headshot);
 
@@ -228,10 +228,9 @@ void Head::OnStart() {
 }
 
 void Head::OnTriggerEnter(Engine::Collider& other) {
-  if (player) goingDown = player->goingDown;
-  enterTime = Now();
+  const bool goingDown = player && player->goingDown;
   if (other.HasTag(Tags::FOOT)) feetFirst = true;
-  if (other.HasTag(Tags::PLAYER) && k) k->LandedOnHead(enterTime, goingDown, feetFirst);
+  if (other.HasTag(Tags::PLAYER) && k) k->LandedOnHead(Now(), goingDown, feetFirst);
 }
 
 }  // namespace Vantor

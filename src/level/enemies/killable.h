@@ -39,7 +39,7 @@ class Killable final : public Base {
   void OnStart() override;
   void OnUpdate() override;
   void OnTriggerEnter(Engine::Collider& other) override;
-  void MeetPlayer();
+  void MeetPlayer(float enterTime);
   void Doom(float time, KillType type);
   void Score();
   void LeaveScene();
@@ -65,7 +65,6 @@ class Killable final : public Base {
   bool killing = false;
   // The game times at which the player and the enemy were doomed, 0 while they are not.
   float killTime = 0, dieTime = 0;
-  float enterTime = 0;
   bool vulnerable = true;
   KillType killType = KillType::Other;
   Engine::Ref<Engine::SceneObject> shadow;
@@ -91,9 +90,7 @@ class Head final : public Engine::Component {
   void OnTriggerEnter(Engine::Collider& other) override;
 
   Engine::Ref<Builder::Killable> k;
-  float enterTime = 0;
   Engine::Ref<Player> player;
-  bool goingDown = false;
   // Once its foot has been in the head.
   bool feetFirst = false;
 };

@@ -121,15 +121,15 @@ void EnemyMoveIntoView::OnTriggerEnter(Engine::Collider& other) {
 // The frame in which it reaches a mark only changes its mode; the new mode acts from the next frame.
 void EnemyMoveIntoView::OnUpdate() {
   if (mode == Modes::Starting) return;
-  newPosition = Position();
+  Engine::Vec3 newPosition = Position();
   switch (mode) {
     case Modes::Starting:
       break;
     case Modes::Hidden:
-      GetAhead(startPastPlayerDistance, moveInSpeed, Modes::MovingIntoView);
+      GetAhead(newPosition, startPastPlayerDistance, moveInSpeed, Modes::MovingIntoView);
       break;
     case Modes::MovingIntoView:
-      GetAhead(pausePastPlayerDistance, moveInSpeed, Modes::Paused);
+      GetAhead(newPosition, pausePastPlayerDistance, moveInSpeed, Modes::Paused);
       break;
     case Modes::Paused:
       pause -= DeltaTime();
@@ -141,7 +141,7 @@ void EnemyMoveIntoView::OnUpdate() {
       }
       break;
     case Modes::MovingOutOfView:
-      GetAhead(disappearPastPlayerDistance, moveOutSpeed, Modes::Finished);
+      GetAhead(newPosition, disappearPastPlayerDistance, moveOutSpeed, Modes::Finished);
       break;
     case Modes::Finished:
       if (enemy) enemy->SetActive(false);
@@ -156,7 +156,7 @@ void EnemyMoveIntoView::OnUpdate() {
   Object().SetPosition(newPosition);
 }
 
-void EnemyMoveIntoView::GetAhead(float distance, float speed, Modes next) {
+void EnemyMoveIntoView::GetAhead(Engine::Vec3& newPosition, float distance, float speed, Modes next) {
   if (PlayerDistance() >= distance) {
     mode = next;
   } else {
@@ -216,7 +216,7 @@ void FollowAfterPass::OnUpdate() {
   past = past || PastPlayer(distance);
   if (!past) return;
   if (InView()) speed += speed * PURSUIT_GAIN * DeltaTime();
-  newPos = Position2D();
+  Engine::Vec2 newPos = Position2D();
   newPos.x += speed * DeltaTime();
   Object().SetPosition(newPos);
 }

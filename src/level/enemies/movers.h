@@ -48,7 +48,7 @@ class EnemyMoveIntoView final : public Base {
   void OnTriggerEnter(Engine::Collider& other) override;
   void OnUpdate() override;
   // Moves it on at that speed until the player is that far behind, and then goes on to the next mode.
-  void GetAhead(float distance, float speed, Modes next);
+  void GetAhead(Engine::Vec3& newPosition, float distance, float speed, Modes next);
 
   float startPastPlayerDistance = 1000, pausePastPlayerDistance = 600, disappearPastPlayerDistance = 2000;
   float moveInSpeed = 1000, moveOutSpeed = 500;
@@ -59,7 +59,6 @@ class EnemyMoveIntoView final : public Base {
   bool stickyY = true;
   Engine::Ref<Engine::SceneObject> enemy;
 
-  Engine::Vec3 newPosition;
   Modes mode = Modes::Starting;
   float originalCameraY = 0;
 };
@@ -98,7 +97,6 @@ class FollowAfterPass final : public Base {
   float distance = 1000;
   float speed = 600;
   bool past = false;
-  Engine::Vec2 newPos;
 };
 
 }  // namespace Builder

@@ -16,7 +16,7 @@ class Run final : public Engine::Component {
   static void Describe(Engine::Schema<Run>& schema) { schema.Field("speed", &Run::speed); }
 
  private:
-  void OnPhysicsStep() override { Object().Move({speed * DeltaTime(), 0}); }
+  void OnPhysicsStep() override { Object().SetPosition(Position2D() + Vec2(speed * DeltaTime(), 0)); }
 
   float speed = 500;
 };
@@ -32,7 +32,7 @@ class Vscroll final : public Engine::Component {
   static void Describe(Engine::Schema<Vscroll>& schema) { schema.Field("speed", &Vscroll::speed); }
 
  private:
-  void OnUpdate() override { Object().Move({0, speed * DeltaTime()}); }
+  void OnUpdate() override { Object().SetPosition(Position2D() + Vec2(0, speed * DeltaTime())); }
 
   float speed = 0;
 };
@@ -77,7 +77,8 @@ class RubberBand final : public Engine::Component {
  private:
   void OnUpdate() override {
     constexpr float STRETCH = -10;
-    Object().Move({std::sin(Now() * frequency) * STRETCH * horizontalSpeed * DeltaTime(), 0});
+    Object().SetPosition(Position2D() +
+                         Vec2(std::sin(Now() * frequency) * STRETCH * horizontalSpeed * DeltaTime(), 0));
   }
 
   float horizontalSpeed = 100, frequency = 10;

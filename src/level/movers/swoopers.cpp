@@ -159,7 +159,7 @@ class FakeBounce final : public Base {
       return;
     }
     duration += DeltaTime();
-    newPos = Position2D();
+    Vec2 newPos = Position2D();
     newPos.x -= horizontalSpeed * DeltaTime();
     Object().SetPosition(newPos);
     if (anim) anim->SetBool("Bottom", false);
@@ -178,7 +178,6 @@ class FakeBounce final : public Base {
   float bottom = 0, _pause = 0;
   Engine::Ref<Engine::Animator> anim;
   float duration = 0, lastBottom = 0;
-  Vec2 newPos;
 };
 
 // After `delay` seconds in view it dives, swaying between two bounds, and is gone `ttl` seconds later.
@@ -218,8 +217,7 @@ class Dive final : public Base {
       direction = -direction;
       x = x < minX ? minX : maxX;
     }
-    newPos = Vec2(x, Position().y - DeltaTime() * speed);
-    Object().SetPosition(newPos);
+    Object().SetPosition(Vec2(x, Position().y - DeltaTime() * speed));
     ttl += DeltaTime();
     if (ttl >= 0) Object().Destroy();
   }
@@ -230,7 +228,6 @@ class Dive final : public Base {
   Engine::SoundName soundFx = "Fall";
 
   float x = 0;
-  Vec2 newPos;
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ class FallingPlatform final : public Engine::Component {
   void OnUpdate() override {
     if (!fall || !fallee) return;
     velocity -= fallingPower * DeltaTime();
-    current = fallee->Position2D();
+    Engine::Vec2 current = fallee->Position2D();
     current.y += velocity * DeltaTime();
     fallee->SetPosition(current);
     if (std::abs(startPosition - current.y) >= fallLength) fall = false;
@@ -53,7 +53,6 @@ class FallingPlatform final : public Engine::Component {
   ObjectRef fallee;  // Its own object, unless it is set.
   bool started = false;
   float velocity = 0;
-  Engine::Vec2 current;
   float startPosition = 0;
 };
 
