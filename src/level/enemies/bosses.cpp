@@ -185,7 +185,6 @@ class BossTrigger final : public Engine::Component {
     co_await Engine::Seconds(TRANSFER_DELAY);
 
     if (Game().player) Game().player->SetPosition(playerPosition);
-    if (!camera && Game().camera) camera = &Game().camera->Object();
     if (camera) camera->SetPosition(cameraPosition);
     Engine::ScreenFade::In(Engine::BLACK, FADE_IN_TIME);
     if (!bossName.empty()) Run(BringOnBoss());
