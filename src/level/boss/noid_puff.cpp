@@ -70,8 +70,8 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
 
   // He leaves his parent, and with it the player's side.
   void Die() {
-    if (std::exchange(die, true)) return;
     Audio().Play("Battleship");
+    die = true;
     anim->SetTrigger("Die");
     Object().SetParent(Object().Find("../.."));
   }
