@@ -156,13 +156,16 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
 // Makes the giant beside it throw whenever the player glides.
 class NoidListener final : public KzCharacterEventListener {
   void OnStart() override {
+    puff = Get<NoidPuff>();
     if (Game().playerScript) Game().playerScript->controller->AddListener(*this);
   }
 
   void OnGlideStart() override {
-    if (const auto puff = Get<NoidPuff>()) puff->goBallistic = 2;
+    if (puff) puff->goBallistic = 2;
     Audio().Play("Movement");
   }
+
+  Engine::Ref<NoidPuff> puff;
 };
 
 // The stop point at which the giant meets his end.
