@@ -364,6 +364,39 @@ TEST_F(Movers, ATurnAtTheStartOfARestIsTakenAgainInEveryFrozenFrame) {
   }
 }
 
+// Movers write flat points, so what they move stands at depth 0; the jump-around keeps its depth.
+TEST_F(Movers, TheDriftsPutWhatTheyMoveAtDepthNought) {
+  for (const std::string mover : {"Run: {speed: 100}", "Builder::Vscroll: {speed: 100}",
+                                  "Builder::RubberBand: {}", "Builder::FakeBounce: {pause: 0}"}) {
+    Load("[{name: M, at: [0, 0, 10], " + mover + "}]");
+    RunFrames(5);
+    EXPECT_EQ(Object("M").Position().z, 0) << mover;
+  }
+  Load("[{name: J, at: [0, 0, 10], Builder::JumpAround: {max: [100, 100], step: [10, 10], timing: 0.05}}]");
+  RunSeconds(0.5f);
+  EXPECT_EQ(Object("J").LocalPosition().z, 10);
+}
+
+// A sway that crosses a bound goes a step beyond it, and in the next frame stands on it and turns.
+TEST_F(Movers, ADivingSwayOvershootsABoundByAStepAndIsPutBackOnIt) {
+  Play("[{name: K, at: [500, 400], Builder::Dive: {delay: 0.5, speed: 300, minX: -12, maxX: 12, ttl: 1}}]");
+  const Engine::Ref<Engine::SceneObject> kite = Object("K");
+  const float centre = 500;
+  float furthest = 0;
+  int onBound = 0;
+  for (int frame = 0; frame < 120 && kite; ++frame) {
+    RunFrames(1);
+    if (!kite) break;
+    const float sway = kite->Position().x - centre;
+    furthest = std::max(furthest, std::abs(sway));
+    onBound += std::abs(sway) == 12;
+  }
+  EXPECT_FALSE(kite) << "gone a second after it sets off";
+  EXPECT_GT(furthest, 12);
+  EXPECT_LE(furthest, 12 + 300 / 60.0f + 0.01f);
+  EXPECT_GE(onBound, 2);
+}
+
 // Its sway is a step in every frame, so it goes on swaying while time stands still.
 TEST_F(Movers, AFloatSwaysInFramesThatStandStill) {
   Load("[{name: F, Vantor::Float: {bottom: 0, top: 9000, speed: 0, drift: 50, driftSpeed: 10}}]");

@@ -40,6 +40,7 @@ void Noid::Register() {
 
 void Noid::OnEnable() {
   Register();
+  noidAnim = Get<Engine::Animator>();
   if (fire) smoke = Object().Find("../Smoke");
   vehiclePosition = vehicle->LocalPosition();
   ResetVehicle();
@@ -101,7 +102,7 @@ void Noid::Step(Engine::Vec2 step) {
 }
 
 void Noid::Animate(std::string_view trigger) {
-  if (const auto animator = Get<Engine::Animator>()) animator->SetTrigger(trigger);
+  if (noidAnim) noidAnim->SetTrigger(trigger);
 }
 
 void Noid::Arm(bool armed) {

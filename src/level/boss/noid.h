@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "level/interfaces.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Builder {
 
 // The villain in his car, helicopter or spaceship. A NoidTrigger picks one of his scripts, whose routines run
@@ -97,6 +101,7 @@ class Noid final : public Engine::Component, public Vantor::ITriggerable {
   Engine::Vec2 backInPosition{760, 69.5f}, fullInPosition{200, 69.5f};
   float reallySlowSpeed = 0.2f, slowSpeed = 0.3f, fastSpeed = 0.5f, reallyFastSpeed = 1.5f;
 
+  Engine::Ref<Engine::Animator> noidAnim;
   Directions direction = Directions::E;
   Engine::Vec2 vehicleStop, distance;
   float speed = 0;

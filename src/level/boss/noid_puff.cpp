@@ -55,7 +55,7 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
   // The same charge, whatever the amount.
   void Advance(float) { Trigger(); }
 
-  void Throw() { Engine::Scenes().Instantiate(thrown, Position2D() + offset); }
+  void Throw() { go = &Engine::Scenes().Instantiate(thrown, Position2D() + offset); }
 
   Engine::Routine Fire() {
     Audio().Play("NoidPowerUp");
@@ -70,8 +70,8 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
 
   // He leaves his parent, and with it the player's side.
   void Die() {
-    if (std::exchange(die, true)) return;
     Audio().Play("Battleship");
+    die = true;
     anim->SetTrigger("Die");
     Object().SetParent(Object().Find("../.."));
   }
@@ -83,45 +83,53 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
   static constexpr float STAGE_X = -18600;
   static constexpr float HURRY = 3;
 
-  void OnWake() override { anim = Get<Engine::Animator>(); }
+  void OnWake() override {
+    anim = Get<Engine::Animator>();
+    _throwDelay = throwDelay;
+  }
 
   void OnStart() override {
     LocalMovement::OnStart();
     Game().backflipAdvancer = &Object();
-    untilThrow = throwDelay;
-    Run(WalkOn());
+    startTimer = Models::Level::Load(HOME_LEVEL).SpawnTime();
   }
 
-  Engine::Routine WalkOn() {
-    const float spawnTime = Now() + Models::Level::Load(HOME_LEVEL).SpawnTime();
-    co_await Engine::NextFrame();  // His parent has found the camera by then.
-    while (Position().x <= STAGE_X) {
-      Object().Move({HURRY * speed * DeltaTime(), 0});
-      co_await Engine::NextFrame();
+  // His patrol goes on from where he started, not from where he has walked to.
+  void OnUpdate() override {
+    if (die) return;
+    startTimer -= DeltaTime();
+    if (walkingOn) {
+      WalkOn();
+    } else if (talking) {
+      if (startTimer > 0) return;
+      talking = false;
+      anim->SetTrigger("Walk");
+      if (Game().kzCam) Game().kzCam->SetEnabled(true);
+    } else if (!attack) {
+      if (goBallistic-- >= 0) return anim->SetTrigger("Throw");
+      LocalMovement::OnUpdate();
+      if (active) throwDelay -= DeltaTime();
+      if (throwDelay > 0) return;
+      anim->SetTrigger("Throw");
+      goBallistic = 0;
+      throwDelay = _throwDelay;
+    } else {
+      Object().Move({speed * DeltaTime(), 0});
     }
-    // His patrol goes on from where he started, not from where he has walked to.
+  }
+
+  void WalkOn() {
+    if (Position().x <= STAGE_X) {
+      Engine::Vec2 newPos = Position2D();
+      newPos.x += HURRY * speed * DeltaTime();
+      Object().SetPosition(newPos);
+      return;
+    }
+    walkingOn = false;
+    talking = true;
     Game().WritePanel(Panels::LOW, 5, Engine::VisualRandom().Pick(burns));
     anim->SetTrigger("Talk");
     Audio().Play("Laugh");
-    co_await Engine::Seconds(spawnTime - Now());
-    anim->SetTrigger("Walk");
-    if (Game().kzCam) Game().kzCam->SetEnabled(true);
-    chasing = true;
-  }
-
-  void OnUpdate() override {
-    if (die || !chasing) return;
-    if (attack) return Object().Move({speed * DeltaTime(), 0});
-    if (goBallistic >= 0) {
-      --goBallistic;
-      return anim->SetTrigger("Throw");
-    }
-    LocalMovement::OnUpdate();
-    if (active) untilThrow -= DeltaTime();
-    if (untilThrow > 0) return;
-    anim->SetTrigger("Throw");
-    goBallistic = 0;
-    untilThrow = throwDelay;
   }
 
   static void Tread(Engine::Shake shake) {
@@ -130,27 +138,34 @@ class NoidPuff final : public LocalMovement, public Vantor::ITriggerable {
   }
 
   Engine::Ref<Engine::SceneObject> laser;
+  // Counts down to the next throw while he patrols; its scene value, kept in `_throwDelay`, is the period.
   float throwDelay = 5;
   Engine::Template thrown;
   Engine::Vec2 offset;
+  Engine::Ref<Engine::Animator> anim;
+  bool attack = false, die = false;
+  float _throwDelay = 5;
+  Engine::Ref<Engine::SceneObject> go;
+  bool walkingOn = true, talking = false;
   std::vector<std::string> burns{"SICK BURN, DUDIZU", "READY FOR S'MORE DUDIZU?", "THEY CALL ME MR BURNZZZ",
                                  "SMELLS LIKE YOU'RE GONNA GET BURNT!"};
-
-  Engine::Ref<Engine::Animator> anim;
-  float untilThrow = 0;
-  bool chasing = false, attack = false, die = false;
+  // Until the runner appears.
+  float startTimer = 0;
 };
 
 // Makes the giant beside it throw whenever the player glides.
 class NoidListener final : public KzCharacterEventListener {
   void OnStart() override {
+    puff = Get<NoidPuff>();
     if (Game().playerScript) Game().playerScript->controller->AddListener(*this);
   }
 
   void OnGlideStart() override {
-    if (const auto puff = Get<NoidPuff>()) puff->goBallistic = 2;
+    if (puff) puff->goBallistic = 2;
     Audio().Play("Movement");
   }
+
+  Engine::Ref<NoidPuff> puff;
 };
 
 // The stop point at which the giant meets his end.

@@ -157,8 +157,8 @@ Routine Noid::HoverAway(float delay) {
 
 Routine Noid::HoverIn(float delay) {
   co_await Seconds(delay);
-  Place(HOVER_ENTRY);
   Clear();
+  Place(HOVER_ENTRY);
   Audio().Play("Chopper");
   co_await Seconds(0.5f);
   FreshMove(Directions::S, backInPosition.y, slowSpeed);

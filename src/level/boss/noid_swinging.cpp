@@ -38,6 +38,11 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
     anim->SetTrigger("Ready");
   }
 
+  Engine::Ref<Vantor::Player> Player() {
+    if (!player) player = Game().playerScript;
+    return player;
+  }
+
  private:
   static constexpr float HIT_COOLDOWN = 0.5f;
   static constexpr float PUSH_THROUGH = 100;
@@ -70,18 +75,24 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
   }
 
   void OnTriggerEnter(Engine::Collider& other) override {
-    const auto player = Game().playerScript;
-    if (!player || !other.HasTag(Tags::PLAYER)) return;
+    if (!other.HasTag(Tags::PLAYER) || !Player()) return;
     if (laser && laser->Active()) return player->Kill(true, false);
     if (hits <= 0) {
       Run(Die());
     } else if (resetTimer <= 0) {
-      Run(TakeHit(player));
+      TakeHit();
     }
   }
 
+  // The runner is put through him, on the side he was running to.
+  void OnLateUpdate() override {
+    if (bounceBack == 0) return;
+    if (Player()) player->Object().SetPosition(Engine::Vec2(Position().x - bounceBack, Position().y));
+    bounceBack = 0;
+  }
+
   // The cool-down runs only while he swings.
-  Engine::Routine TakeHit(Engine::Ref<Vantor::Player> player) {
+  void TakeHit() {
     --hits;
     resetTimer = HIT_COOLDOWN;
     triggerTiming = _triggerTiming;
@@ -93,9 +104,11 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
     color.g -= color.a / 8;
     color.b -= color.a / 8;
 
-    const float push = player->MovingLeft() ? -PUSH_THROUGH : player->MovingRight() ? PUSH_THROUGH : 0;
-    co_await Engine::EndOfFrame();
-    if (player && push != 0) player->Object().SetPosition(Position2D() + Engine::Vec2(push, 0));
+    if (player->MovingLeft()) {
+      bounceBack = PUSH_THROUGH;
+    } else if (player->MovingRight()) {
+      bounceBack = -PUSH_THROUGH;
+    }
   }
 
   Engine::Routine Die() {
@@ -115,10 +128,13 @@ class NoidSwinging final : public Engine::Component, public Vantor::ITriggerable
   int hits = 4;
 
   Engine::Ref<Engine::Animator> anim;
+  bool ready = false;
+  Engine::Ref<Vantor::Player> player;
+  // Where the runner is put beside him, late in the frame of a hit.
+  float bounceBack = 0;
+  float resetTimer = 0;
   Engine::Ref<Engine::SpriteRenderer> sprite;
   Engine::Color bossColor;
-  float resetTimer = 0;
-  bool ready = false;
 };
 
 }  // namespace

@@ -41,8 +41,11 @@ class NoidTrain final : public Base {
   static constexpr float ATTACK_SECONDS = 21;
 
   void OnWake() override {
-    if (const auto bounce = Get<Bounce>()) bounce->SetEnabled(false);
-    Get<LocalMovement>()->SetEnabled(false);
+    bounce = Get<Bounce>();
+    move = Get<LocalMovement>();
+    anim = Get<Engine::Animator>();
+    if (bounce) bounce->SetEnabled(false);
+    move->SetEnabled(false);
   }
 
   void OnStart() override { Run(After(3.5f, started)); }
@@ -54,10 +57,10 @@ class NoidTrain final : public Base {
     } else if (started && !std::exchange(stopped, true)) {
       Run(After(1, ready));
     } else if (ready && !std::exchange(done, true)) {
-      const auto move = Get<LocalMovement>();
+      if (bounce) bounce->SetEnabled(false);
       move->SetEnabled(true);
       move->Setup(false);
-      Get<Engine::Animator>()->SetTrigger("Attack");
+      anim->SetTrigger("Attack");
       Run(Retreat());
     } else if (hasRetreated) {
       Travel({0, 1, 0});
@@ -72,19 +75,23 @@ class NoidTrain final : public Base {
   Engine::Routine Retreat() {
     Engine::Log::Message("Waiting...");
     co_await Seconds(ATTACK_SECONDS);
-    Get<LocalMovement>()->SetEnabled(false);
-    Get<Engine::Animator>()->SetTrigger("Retreat");
+    move->SetEnabled(false);
+    anim->SetTrigger("Retreat");
     co_await Seconds(1);
-    if (const auto bounce = Get<Bounce>()) bounce->SetEnabled(false);
+    if (bounce) bounce->SetEnabled(false);
     hasRetreated = true;
   }
 
   void Travel(Engine::Vec3 heading) {
-    Object().SetLocalPosition(Object().LocalPosition() + heading * (TRAVEL_SPEED * DeltaTime()));
+    const Engine::Vec3 newPos = Object().LocalPosition() + heading * (TRAVEL_SPEED * DeltaTime());
+    Object().SetLocalPosition(newPos);
   }
 
   float stopPoint = 0;
   Engine::Ref<Engine::SceneObject> laser, drip;
+  Engine::Ref<Bounce> bounce;
+  Engine::Ref<LocalMovement> move;
+  Engine::Ref<Engine::Animator> anim;
   bool started = false, stopped = false, ready = false, done = false, hasRetreated = false;
 };
 

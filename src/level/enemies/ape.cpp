@@ -21,21 +21,26 @@ class Kong final : public Engine::Component {
   }
 
   void SpawnKong() {
-    const Engine::SceneObject& ape = Engine::Scenes().Instantiate("Prefab/Kong", kongPosition);
-    ape.Get<EnemyPatrol2D>()->levelEndPanel = levelEndPanel;
+    kong = &Engine::Scenes().Instantiate("Prefab/Kong", kongPosition);
+    kong->Get<EnemyPatrol2D>()->levelEndPanel = levelEndPanel;
   }
 
  private:
-  void OnStart() override { kongPosition = Position() + Engine::Vec3(offset, 0); }
+  void OnStart() override {
+    anim = Get<Engine::Animator>();
+    kongPosition = Position() + Engine::Vec3(offset, 0);
+  }
 
   void OnTriggerEnter(Engine::Collider& other) override {
-    if (other.HasTag(Tags::PLAYER)) Builder::SetAnimatorBool(Get<Engine::Animator>(), "Blow", true);
+    if (other.HasTag(Tags::PLAYER)) Builder::SetAnimatorBool(anim, "Blow", true);
   }
 
   Engine::Vec2 offset;
   // Handed to the ape, whose death then ends the level.
   Engine::Ref<Engine::SceneObject> levelEndPanel;
 
+  Engine::Ref<Engine::SceneObject> kong;
+  Engine::Ref<Engine::Animator> anim;
   Engine::Vec3 kongPosition;
 };
 
@@ -48,23 +53,36 @@ class KongThrow final : public Engine::Component {
   }
 
   void DoneThrow() {
-    if (const auto patrol = Get<EnemyPatrol2D>()) patrol->StartMovement();
-    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Pause", false);
+    if (enemy) enemy->StartMovement();
+    Builder::SetAnimatorBool(anim, "Pause", false);
   }
 
  private:
-  void OnStart() override { timeLeft = frequency; }
-
-  void OnUpdate() override {
-    if (const auto blaster = Get<GhettoBlastr>()) blaster->facingLeft = Object().LocalScale().x > 0;
-    const bool due = timeLeft <= 0;
-    timeLeft = due ? frequency : timeLeft - DeltaTime();
-    Builder::SetAnimatorBool(Get<Engine::Animator>(), "Throwing", due);
-    if (const auto patrol = Get<EnemyPatrol2D>(); patrol && due) patrol->StopMovement();
+  void OnStart() override {
+    anim = Get<Engine::Animator>();
+    enemy = Get<EnemyPatrol2D>();
+    blaster = Get<GhettoBlastr>();
+    _frequency = frequency;
   }
 
+  void OnUpdate() override {
+    if (blaster) blaster->facingLeft = Object().LocalScale().x > 0;
+    if (frequency <= 0) {
+      Builder::SetAnimatorBool(anim, "Throwing", true);
+      if (enemy) enemy->StopMovement();
+      frequency = _frequency;
+    } else {
+      Builder::SetAnimatorBool(anim, "Throwing", false);
+      frequency -= DeltaTime();
+    }
+  }
+
+  // Counts down to the next throw; its scene value, kept in `_frequency`, is the period.
   float frequency = 3;
-  float timeLeft = 0;
+  Engine::Ref<Engine::Animator> anim;
+  Engine::Ref<EnemyPatrol2D> enemy;
+  float _frequency = 3;
+  Engine::Ref<GhettoBlastr> blaster;
 };
 
 // An area that arms the ape's thrower.

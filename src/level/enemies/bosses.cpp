@@ -96,16 +96,16 @@ class Shooter final : public GateKeeper, public ITriggerable {
 
  private:
   void OnStart() override {
-    timeLeft = delay;
+    _delay = delay;
     SetHitPoints(1);
   }
 
   void OnUpdate() override {
     if (!start) return;
-    timeLeft -= DeltaTime();
-    if (timeLeft <= 0) {
+    _delay -= DeltaTime();
+    if (_delay <= 0) {
       shoot = !shoot;
-      timeLeft = delay;
+      _delay = delay;
     }
     Builder::SetAnimatorBool(anim, "Shoot", shoot);
     if (shoot && std::exchange(hit, false)) {
@@ -121,7 +121,8 @@ class Shooter final : public GateKeeper, public ITriggerable {
   Engine::Vec2 offset;
   Engine::Template projectile;
 
-  float timeLeft = 0;
+  // Counts down the turn.
+  float _delay = 0;
   bool start = false, shoot = false, hit = false;
 };
 
@@ -140,21 +141,25 @@ class Spinner final : public GateKeeper {
   void FinishingBlow() override {}
 
   void Run() {
-    SetTimeLeft(attackDelay);
+    SetAttackDelay(_attackDelay);
     ep2->StartMovement();
   }
 
  private:
-  void OnStart() override { SetTimeLeft(attackDelay); }
-  void OnUpdate() override { SetTimeLeft(timeLeft - DeltaTime()); }
+  void OnStart() override {
+    _attackDelay = attackDelay;
+    SetAttackDelay(attackDelay);
+  }
+  void OnUpdate() override { SetAttackDelay(attackDelay - DeltaTime()); }
 
-  void SetTimeLeft(float seconds) {
-    timeLeft = seconds;
+  void SetAttackDelay(float seconds) {
+    attackDelay = seconds;
     Builder::SetAnimatorNumber(anim, "AttackDelay", seconds);
   }
 
+  // Counts down; its scene value, kept in `_attackDelay`, is where each count starts.
   float attackDelay = 3;
-  float timeLeft = 0;
+  float _attackDelay = 3;
 };
 
 // An area that takes the player and the camera to an arena in the dark, and brings on a boss from "Prefab/".
@@ -180,19 +185,21 @@ class BossTrigger final : public Engine::Component {
     co_await Engine::Seconds(TRANSFER_DELAY);
 
     if (Game().player) Game().player->SetPosition(playerPosition);
-    if (!camera && Game().camera) camera = &Game().camera->Object();
     if (camera) camera->SetPosition(cameraPosition);
     Engine::ScreenFade::In(Engine::BLACK, FADE_IN_TIME);
-    if (bossName.empty()) co_return;
+    if (!bossName.empty()) Run(BringOnBoss());
+  }
 
+  Engine::Routine BringOnBoss() {
     co_await Engine::Seconds(bossDelay);
-    Engine::Scenes().Instantiate("Prefab/" + bossName, bossPosition);
+    boss = &Engine::Scenes().Instantiate("Prefab/" + bossName, bossPosition);
   }
 
   Engine::Vec3 cameraPosition, playerPosition, bossPosition;
   float bossDelay = 0;
   std::string bossName;
   Engine::Ref<Engine::SceneObject> camera;
+  Engine::Ref<Engine::SceneObject> boss;
 };
 
 }  // namespace
@@ -204,8 +211,12 @@ namespace {
 constexpr float SAW_INTERVAL = 1.2f;
 constexpr float PORTAL_DELAY = 6;
 
-void SetMoving(Engine::Ref<Engine::SceneObject> object, bool moving) {
-  if (const auto platform = object ? object->Get<PassengerPlatform>() : nullptr) platform->SetEnabled(moving);
+void SetMoving(const Engine::Ref<PassengerPlatform>& platform, bool moving) {
+  if (platform) platform->SetEnabled(moving);
+}
+
+void SetMoving(const Engine::Ref<Engine::SceneObject>& object, bool moving) {
+  SetMoving(object ? object->Get<PassengerPlatform>() : nullptr, moving);
 }
 
 // Woken by a switch, it rises, sends in its saws one by one, and at last opens the portal and lets the lava
@@ -222,23 +233,31 @@ class HorrorBoss final : public Base, public ISwitchable {
   }
 
   void DoSwitch() override {
-    if (!std::exchange(itHasBegun, true)) Run(Haunt());
+    SetMoving(dp, false);
+    itHasBegun = true;
   }
 
  private:
   void OnStart() override {
     Base::OnStart();
-    height = Position().y + distance;
+    dp = Get<PassengerPlatform>();
+    distance += Position().y;
     if (portal) portal->SetActive(false);
     SetMoving(lava, false);
   }
 
-  Engine::Routine Haunt() {
-    SetMoving(&Object(), false);
-    while (Position().y < height) {
-      Object().Move({0, speed * DeltaTime()});
-      co_await Engine::NextFrame();
+  void OnUpdate() override {
+    if (!itHasBegun) return;
+    if (Position().y < distance) {
+      Engine::Vec2 newPos = Position2D();
+      newPos.y += speed * DeltaTime();
+      Object().SetPosition(newPos);
+    } else if (std::exchange(noSaws, false)) {
+      Run(SendInSaws());
     }
+  }
+
+  Engine::Routine SendInSaws() {
     for (const auto& saw : saws) {
       co_await Engine::Seconds(SAW_INTERVAL);
       if (saw) saw->SetActive(true);
@@ -251,12 +270,14 @@ class HorrorBoss final : public Base, public ISwitchable {
 
   std::vector<Engine::Ref<Engine::SceneObject>> saws;
   float speed = 200;
-  // How far above its start it rises.
+  // How far above its start it rises; from the start, the height it rises to.
   float distance = 1000;
   Engine::Ref<Engine::SceneObject> portal, lava;
 
-  float height = 0;
+  Engine::Ref<PassengerPlatform> dp;
   bool itHasBegun = false;
+  // Until it has risen all the way.
+  bool noSaws = true;
 };
 
 }  // namespace

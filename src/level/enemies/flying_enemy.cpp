@@ -63,14 +63,18 @@ void SpitFire::Describe(Engine::Schema<SpitFire>& schema) {
             [](const SpitFire& spitter) { return static_cast<bool>(spitter.fire); });
 }
 
+void SpitFire::OnStart() {
+  player = Game().player;
+  _interval = interval;
+}
+
 void SpitFire::OnUpdate() {
-  const auto player = Game().player;
   if (!player || !InView()) return;
-  if (timeLeft > 0) {
-    timeLeft -= DeltaTime();
+  if (interval > 0) {
+    interval -= DeltaTime();
     return;
   }
-  timeLeft = interval;
+  interval = _interval;
   const float mouth = player->Position().x > Position().x ? -offset.x : offset.x;
   Engine::Scenes().Instantiate(fire, Position2D() + Engine::Vec2(mouth, 0), &Object());
 }

@@ -40,15 +40,16 @@ class SpitFire final : public Builder::Viewed {
   static void Describe(Engine::Schema<SpitFire>& schema);
 
  private:
-  void OnStart() override { timeLeft = interval; }
+  void OnStart() override;
   void OnUpdate() override;
 
   Engine::Template fire;
+  // Counts down to the next spit; its scene value is the period, kept in `_interval`.
   float interval = 2;
   // Where the fire appears when the player is to the left; only x counts.
   Engine::Vec2 offset;
-
-  float timeLeft = 0;
+  float _interval = 2;
+  Engine::Ref<Engine::SceneObject> player;
 };
 
 }  // namespace Vantor

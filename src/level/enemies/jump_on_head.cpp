@@ -25,12 +25,18 @@ void JumpOnHead::Describe(Engine::Schema<JumpOnHead>& schema) {
 }
 
 void JumpOnHead::OnStart() {
+  _stunTime = stunTime;
   animator = Object().GetInChildren<Engine::Animator>();
-  if (!hitFromUnderneath) enemy = Get<EnemyPatrol2D>();
+  if (hitFromUnderneath) {
+    flyingEnemy = Get<FlyingEnemy>();
+  } else {
+    enemy = Get<EnemyPatrol2D>();
+  }
+  boss = Get<IBoss>();
 }
 
 void JumpOnHead::OnUpdate() {
-  if (stunTime > 0 && enemy) enemy->stop = true;
+  if (_stunTime > 0 && enemy) enemy->stop = stunTime > 0;
 }
 
 void JumpOnHead::Hit() {
@@ -42,7 +48,7 @@ void JumpOnHead::Hit() {
     return;
   }
 
-  if (const auto boss = Get<IBoss>(); !boss) {
+  if (!boss) {
     --hitPoints;
   } else if (boss->IsVulnerable()) {
     boss->SetHitPoints(--hitPoints);
@@ -54,7 +60,7 @@ void JumpOnHead::Hit() {
 
   if (const auto lost = hearts ? hearts->Child(hitPoints) : nullptr) lost->SetActive(false);
   if (hitPoints > 0) {
-    Builder::SetAnimatorBool(animator, "Hit", true);
+    if (animator) animator->SetTrigger("Hit");
   } else {
     Perish();
   }
@@ -64,10 +70,10 @@ void JumpOnHead::Perish() {
   killedEm = true;
   Builder::SetAnimatorBool(animator, "Dead", true);
   Engine::Audio().Play(Engine::NameOf(killSound));
-  if (enemy) {
+  if (hitFromUnderneath) {
+    if (flyingEnemy) flyingEnemy->Kill();
+  } else if (enemy) {
     enemy->Kill();
-  } else if (const auto flier = Get<FlyingEnemy>()) {
-    flier->Kill();
   }
 }
 
@@ -78,7 +84,7 @@ void JumpOnHead::HitPlayer() {
 // Its body is harmless from then on.
 void JumpOnHead::KillPlayer() {
   if (const auto body = Get<Engine::Collider>()) body->SetEnabled(false);
-  if (const auto boss = Get<IBoss>()) boss->FinishingBlow();
+  if (boss) boss->FinishingBlow();
   Game().KillPlayer(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "level/interfaces.h"
 
 namespace Engine {
 class Animator;
@@ -9,6 +10,7 @@ class Animator;
 namespace Vantor {
 
 class EnemyPatrol2D;
+class FlyingEnemy;
 
 // The hit points of a patrol, a flier or a boss. Its template's contacts call Hit and HitPlayer.
 class JumpOnHead final : public Engine::Component {
@@ -44,6 +46,9 @@ class JumpOnHead final : public Engine::Component {
 
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<EnemyPatrol2D> enemy;
+  Engine::Ref<FlyingEnemy> flyingEnemy;
+  Engine::Ref<IBoss> boss;
+  float _stunTime = 0;
 };
 
 }  // namespace Vantor

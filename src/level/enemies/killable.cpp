@@ -17,18 +17,17 @@ namespace {
 
 constexpr const char* SMOKE = "Builder/FX/smoke_splosion";
 constexpr float EARTHQUAKE_DELAY = 0.5f;
-// Units a frame, and how much of itself that grows by in a second.
-constexpr float FIRST_SPLIT_STEP = 2;
+// How much of itself the pieces' step grows by in a second.
 constexpr float SPLIT_GROWTH = 9.8f;
 // Its slide kills do not count as having learnt the move.
 constexpr int UNCOUNTED_SLIDE_KILL_LEVEL = 11;
 
 template <class T>
-void SwitchOff(const Engine::SceneObject& object) {
-  if (const auto component = object.Get<T>()) component->SetEnabled(false);
+void SwitchOff(const Engine::Ref<T>& component) {
+  if (component) component->SetEnabled(false);
 }
 
-void Nudge(Engine::Ref<Engine::SceneObject> piece, Engine::Vec2 step) {
+void Nudge(const Engine::Ref<Engine::SceneObject>& piece, Engine::Vec2 step) {
   if (piece) piece->SetPosition(piece->Position2D() + step);
 }
 
@@ -50,7 +49,24 @@ void Killable::Describe(Engine::Schema<Killable>& schema) {
 
 void Killable::OnStart() {
   Base::OnStart();
+  move = Get<Movement>();
+  hMove = Get<HorizontalMovement>();
+  gun = Get<Gun>();
+  kz = Get<Vantor::KillZone>();
+  ep2d = Get<Vantor::EnemyPatrol2D>();
+  if (splitOnDeath) {
+    top = &Object();
+    bottom = Object().Child(0);
+    if (Object().ChildCount() == 3) {
+      rightTop = Object().Child(1);
+      rightBottom = Object().Child(2);
+    }
+  }
+  player = Vantor::Game().playerScript;
+  shadow = Object().Find("shadow");
   if (!animObject) animObject = &Object();
+  anim = animObject->Get<Engine::Animator>();
+  killZone = Get<Engine::Collider>();
 }
 
 Engine::Routine Killable::HardenSoon() {
@@ -59,74 +75,79 @@ Engine::Routine Killable::HardenSoon() {
 }
 
 void Killable::OnTriggerEnter(Engine::Collider& other) {
+  const float enterTime = Now();
   if (other.HasTag(Tags::PLAYER)) {
-    if (play) MeetPlayer();
+    if (player) MeetPlayer(enterTime);
   } else if (other.HasTag(Tags::PLAYER_LIKE)) {
-    Doom(Now(), KillType::Slide);
+    Doom(enterTime, KillType::Slide);
   } else if (other.HasTag(Tags::BULLET)) {
-    dieTime = Now();
+    dieTime = enterTime;
     other.Object().Destroy();
   }
 }
 
-void Killable::MeetPlayer() {
-  SwitchOff<Vantor::EnemyPatrol2D>(Object());
-  if (play->IsDiveBombing()) Doom(Now(), KillType::Headshot);
+void Killable::MeetPlayer(float enterTime) {
+  SwitchOff(ep2d);
+  if (player->IsDiveBombing()) Doom(enterTime, KillType::Headshot);
 
-  if (alwaysDie || play->IsKicking() || play->killOnTouch) {
-    play->Punch();
-    dieTime = Now();
-  } else if (slideKill && vulnerable && !killTime && play->IsSliding()) {
-    Doom(Now(), KillType::Slide);
-  } else if (!dieTime) {
-    play->killer = Name();
-    killTime = Now();
+  if (alwaysDie || player->IsKicking() || player->killOnTouch) {
+    player->Punch();
+    dieTime = enterTime;
+  } else if (slideKill && player->IsSliding() && killTime == 0 && vulnerable) {
+    Doom(enterTime, KillType::Slide);
+  } else if (dieTime == 0) {
+    player->killer = Name();
+    killTime = enterTime;
   }
 }
 
 void Killable::LandedOnHead(float time, bool goingDown, bool feetFirst) {
-  if (headKill && goingDown && feetFirst && !dieTime) Doom(time, KillType::Headshot);
+  if (headKill && goingDown && feetFirst && dieTime == 0) Doom(time, KillType::Headshot);
 }
 
 void Killable::Doom(float time, KillType type) {
   dieTime = time;
+  if (kz) kz->Disable();
   killType = type;
-  if (const auto zone = Get<Vantor::KillZone>()) zone->Disable();
 }
 
 void Killable::OnUpdate() {
+  if (splitOnDeath && splitting) Split();
+  // While it shakes in view, each frame starts another fall; the first to end dooms it.
+  if (InView() && Vantor::Game().earthquake) {
+    headKill = false;
+    Run(SuccumbToEarthquake());
+  }
   if (killing || dieing) return;
-  if (!shaken && Vantor::Game().earthquake && InView()) Run(SuccumbToEarthquake());
 
-  if (killTime && (!dieTime || *killTime <= *dieTime)) {
-    killing = true;
-    if (play) play->Kill(true, false);
-  } else if (dieTime) {
+  if ((dieTime != 0 && killTime == 0) || (dieTime != 0 && killTime != 0 && dieTime < killTime)) {
     Die();
+  } else if (killTime != 0) {
+    killing = true;
+    if (player) player->Kill(true, false);
   }
 }
 
 Engine::Routine Killable::SuccumbToEarthquake() {
-  shaken = true;
-  headKill = false;
   co_await Engine::Seconds(EARTHQUAKE_DELAY);
   dieTime = Now();
 }
 
 void Killable::Die() {
+  SwitchOff(killZone);
   dieing = true;
-  SwitchOff<Engine::Collider>(Object());
-  SwitchOff<Movement>(Object());
-  SwitchOff<HorizontalMovement>(Object());
-  SwitchOff<Gun>(Object());
+  SwitchOff(move);
+  SwitchOff(hMove);
+  SwitchOff(gun);
 
   Score();
   if (reward) {
-    Engine::Scenes().Instantiate(reward, Position2D() + rewardOffset);
+    rewardOffset = Position2D() + rewardOffset;
+    Engine::Scenes().Instantiate(reward, rewardOffset);
     Engine::Audio().Play("Collect PowerUp");
   }
   LeaveScene();
-  if (play) KeepDiveBombStreak();
+  if (player) KeepDiveBombStreak();
 }
 
 // What the enemy can die of counts for more than what it did die of: one that can be stomped scores as
@@ -138,14 +159,14 @@ void Killable::Score() {
     level.AddEnemy(type);
   };
 
-  const bool punched = play && (play->killOnTouch || play->IsKicking());
-  if (play && (play->IsDiveBombing() || play->diveBombStreak)) {
+  const bool punched = player && (player->killOnTouch || player->IsKicking());
+  if (player && (player->IsDiveBombing() || player->diveBombStreak)) {
     count("Dive", KillType::Headshot);
   } else if (killType == KillType::Headshot || (headKill && !punched)) {
     count("Head Kill", KillType::Headshot);
   } else if (slideKill) {
     count("Slide Kill", KillType::Slide);
-    if (play && !play->didSlideKill && level.number != UNCOUNTED_SLIDE_KILL_LEVEL)
+    if (player && !player->didSlideKill && level.number != UNCOUNTED_SLIDE_KILL_LEVEL)
       Engine::Prefs().SetInt(Prefs::DID_SLIDE_KILL, 1);
   } else {
     count("Kill", KillType::Other);
@@ -159,57 +180,57 @@ void Killable::LeaveScene() {
     return;
   }
 
-  const auto anim = animObject ? animObject->Get<Engine::Animator>() : nullptr;
   if (anim && HasAnimationParam(*anim, "Dead")) {
     anim->SetBool("Dead", true);
   } else {
     ShowFigure(Object(), false);
   }
-  if (const auto shadow = Object().Find("shadow"))
-    SetAnimatorBool(shadow->Get<Engine::Animator>(), "Dead", true);
-  if (splitOnDeath) Run(Split());
+  if (shadow) SetAnimatorBool(shadow->Get<Engine::Animator>(), "Dead", true);
+  if (splitOnDeath) splitting = true;
 }
 
-Engine::Routine Killable::Split() {
-  const bool fourWays = Object().ChildCount() == 3;
-  const auto bottom = Object().Child(0), rightTop = Object().Child(1), rightBottom = Object().Child(2);
-  for (float step = FIRST_SPLIT_STEP;;) {
-    co_await Engine::NextFrame();
-    // The steps are per frame: in a pause the pieces go on at the speed they have reached.
-    step += step * DeltaTime() * SPLIT_GROWTH;
-    if (fourWays) {
-      Nudge(rightBottom, {2 * step, 0});
-      Nudge(rightTop, {0, 2 * step});
-      Nudge(bottom, {-2 * step, 0});
-      Nudge(&Object(), {-step, 0});
-    } else if (Engine::VisualRandom().Range(0, 2) == 0) {
-      Nudge(bottom, {0, 2 * step});
-      Nudge(&Object(), {-step, 0});
-    } else {
-      Nudge(bottom, {2 * step, 0});
-      Nudge(&Object(), {-step, step});
-    }
+// The steps are per frame: in a pause the pieces go on at the speed they have reached. Each child moves
+// with its parent's step as well.
+void Killable::Split() {
+  splitDifference += splitDifference * DeltaTime() * SPLIT_GROWTH;
+  const float d = splitDifference;
+  if (rightTop && rightBottom) {
+    Nudge(rightBottom, {2 * d, 0});
+    Nudge(rightTop, {0, 2 * d});
+    Nudge(bottom, {-2 * d, 0});
+    Nudge(top, {-d, 0});
+  } else if (Engine::VisualRandom().Range(0, 10) < 5) {
+    Nudge(bottom, {0, 2 * d});
+    Nudge(top, {-d, 0});
+  } else {
+    Nudge(bottom, {2 * d, 0});
+    Nudge(top, {-d, d});
   }
 }
 
 void Killable::KeepDiveBombStreak() {
-  const bool diving = play->IsDiveBombing();
-  if (diving || play->diveBombStreak) play->JumpWithRejump();
-  if (!diving) return;
-  play->EndDiveBomb();
-  play->diveBombStreak = true;
+  if (player->IsDiveBombing()) {
+    player->JumpWithRejump();
+    player->EndDiveBomb();
+    player->diveBombStreak = true;
+  } else if (player->diveBombStreak) {
+    player->JumpWithRejump();
+  }
 }
 
 }  // namespace Builder
 
 namespace Vantor {
 
+void Head::OnStart() {
+  k = Object().GetInParents<Builder::Killable>();
+  player = Game().playerScript;
+}
+
 void Head::OnTriggerEnter(Engine::Collider& other) {
+  const bool goingDown = player && player->goingDown;
   if (other.HasTag(Tags::FOOT)) feetFirst = true;
-  if (!other.HasTag(Tags::PLAYER)) return;
-  const auto owner = Object().GetInParents<Builder::Killable>();
-  const auto player = Game().playerScript;
-  if (owner && player) owner->LandedOnHead(Now(), player->goingDown, feetFirst);
+  if (other.HasTag(Tags::PLAYER) && k) k->LandedOnHead(Now(), goingDown, feetFirst);
 }
 
 }  // namespace Vantor

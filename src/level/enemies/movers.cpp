@@ -1,7 +1,6 @@
 #include "level/enemies/movers.h"
 
 #include <optional>
-#include <utility>
 
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
@@ -52,11 +51,11 @@ void HorizontalMovement::Describe(Engine::Schema<HorizontalMovement>& schema) {
 void HorizontalMovement::OnStart() {
   Base::OnStart();
   ReadyIn(CHARGER_READY_DELAY);
-  hidden = hideUntil;
-  if (hidden) ShowFigure(Object(), false);
+  if (hideUntil) ShowFigure(Object(), false);
 }
 
 void HorizontalMovement::Ready() {
+  newPosition = Position();
   stopPositionX = Position().x - stopAfter;
   SetTopAndBottom(Position());
 }
@@ -68,14 +67,19 @@ void HorizontalMovement::SetTopAndBottom(Engine::Vec3 position) {
 
 bool HorizontalMovement::MeetsCriteria() {
   if (!fromBehind) return NearPlayer(playerOffset, verticallyClose) && Position().x > stopPositionX;
-  if (std::exchange(hidden, false)) ShowFigure(Object(), true);
+  ShowFigure(Object(), true);
   return PastPlayer(playerOffset) && Position().x < stopPositionX;
 }
 
 void HorizontalMovement::OnUpdate() {
   if (Waiting() || !MeetsCriteria()) return;
-  Object().Move({-speed * DeltaTime(), Bob() + wobble});
-  wobble = -wobble;
+  newPosition.x -= speed * DeltaTime();
+  newPosition.y += Bob();
+  if (wobble != 0) {
+    newPosition.y += wobble;
+    wobble = -wobble;
+  }
+  Object().SetPosition(newPosition);
 }
 
 // This frame's change of height.
@@ -105,46 +109,58 @@ void EnemyMoveIntoView::OnStart() {
 }
 
 void EnemyMoveIntoView::OnTriggerEnter(Engine::Collider& other) {
-  if (mode == Modes::Starting && other.HasTag(Tags::PLAYER) && Vantor::Game().camera) Run(Visit());
-}
-
-void EnemyMoveIntoView::OnLateUpdate() {
-  if (mode != Modes::Starting && stickyY) Object().SetY(height);
-}
-
-Engine::Routine EnemyMoveIntoView::Visit() {
+  const auto camera = Vantor::Game().camera;
+  if (!other.HasTag(Tags::PLAYER) || !camera) return;
   mode = Modes::Hidden;
-  height = Position().y;
-  Object().SetParent(&Vantor::Game().camera->Object());
+  Object().SetParent(&camera->Object());
+  originalCameraY = camera->Position().y;
   if (enemy) enemy->SetActive(true);
   Get<Engine::Collider>()->SetEnabled(false);
-
-  co_await GetAhead(startPastPlayerDistance, moveInSpeed);
-  co_await Become(Modes::MovingIntoView);
-  co_await GetAhead(pausePastPlayerDistance, moveInSpeed);
-  co_await Become(Modes::Paused);
-  for (float left = pause; (left -= DeltaTime()) > 0; co_await Engine::NextFrame()) {
-    if (driftBack) Object().Move({-DRIFT_BACK_SPEED * DeltaTime(), 0});
-  }
-  Engine::Audio().Play("BossExit");
-  co_await Become(Modes::MovingOutOfView);
-  co_await GetAhead(disappearPastPlayerDistance, moveOutSpeed);
-
-  co_await Become(Modes::Finished);
-  if (enemy) enemy->SetActive(false);
-  Object().SetActive(false);
 }
 
 // The frame in which it reaches a mark only changes its mode; the new mode acts from the next frame.
-Engine::Routine EnemyMoveIntoView::Become(Modes next) {
-  mode = next;
-  co_await Engine::NextFrame();
+void EnemyMoveIntoView::OnUpdate() {
+  if (mode == Modes::Starting) return;
+  Engine::Vec3 newPosition = Position();
+  switch (mode) {
+    case Modes::Starting:
+      break;
+    case Modes::Hidden:
+      GetAhead(newPosition, startPastPlayerDistance, moveInSpeed, Modes::MovingIntoView);
+      break;
+    case Modes::MovingIntoView:
+      GetAhead(newPosition, pausePastPlayerDistance, moveInSpeed, Modes::Paused);
+      break;
+    case Modes::Paused:
+      pause -= DeltaTime();
+      if (pause <= 0) {
+        mode = Modes::MovingOutOfView;
+        Engine::Audio().Play("BossExit");
+      } else if (driftBack) {
+        newPosition.x -= DRIFT_BACK_SPEED * DeltaTime();
+      }
+      break;
+    case Modes::MovingOutOfView:
+      GetAhead(newPosition, disappearPastPlayerDistance, moveOutSpeed, Modes::Finished);
+      break;
+    case Modes::Finished:
+      if (enemy) enemy->SetActive(false);
+      Object().SetActive(false);
+      break;
+  }
+  if (const auto camera = Vantor::Game().camera; stickyY && camera) {
+    const float cameraY = camera->Position().y;
+    newPosition.y += originalCameraY - cameraY;
+    originalCameraY = cameraY;
+  }
+  Object().SetPosition(newPosition);
 }
 
-Engine::Routine EnemyMoveIntoView::GetAhead(float distance, float speed) {
-  while (PlayerDistance() < distance) {
-    Object().Move({speed * DeltaTime(), 0});
-    co_await Engine::NextFrame();
+void EnemyMoveIntoView::GetAhead(Engine::Vec3& newPosition, float distance, float speed, Modes next) {
+  if (PlayerDistance() >= distance) {
+    mode = next;
+  } else {
+    newPosition.x += speed * DeltaTime();
   }
 }
 
@@ -154,6 +170,11 @@ void FollowPlayer::Describe(Engine::Schema<FollowPlayer>& schema) {
       .Field("speed", &FollowPlayer::speed)
       .Field("facePlayer", &FollowPlayer::facePlayer)
       .Field("waitingOnPlayer", &FollowPlayer::waitingOnPlayer);
+}
+
+void FollowPlayer::OnStart() {
+  Base::OnStart();
+  newPosition = Position2D();
 }
 
 void FollowPlayer::OnPhysicsStep() {
@@ -180,12 +201,11 @@ void FollowPlayer::ChoosePace() {
 }
 
 void FollowPlayer::Reposition() {
-  Engine::Vec2 position = Position2D();
+  newPosition.x += speed * DeltaTime();
   for (const Engine::Vec2& point : changePoints) {
-    if (point.x <= position.x) position.y = point.y;
+    if (point.x <= Position().x) newPosition.y = point.y;
   }
-  position.x += speed * DeltaTime();
-  Object().SetPosition(position);
+  Object().SetPosition(newPosition);
 }
 
 void FollowAfterPass::Describe(Engine::Schema<FollowAfterPass>& schema) {
@@ -193,9 +213,12 @@ void FollowAfterPass::Describe(Engine::Schema<FollowAfterPass>& schema) {
 }
 
 void FollowAfterPass::OnUpdate() {
-  if (!PastPlayer(distance)) return;
+  past = past || PastPlayer(distance);
+  if (!past) return;
   if (InView()) speed += speed * PURSUIT_GAIN * DeltaTime();
-  Object().Move({speed * DeltaTime(), 0});
+  Engine::Vec2 newPos = Position2D();
+  newPos.x += speed * DeltaTime();
+  Object().SetPosition(newPos);
 }
 
 }  // namespace Builder
@@ -220,42 +243,48 @@ void BackAndForth::OnStart() {
     min += Position()[Axis()];
     max += Position()[Axis()];
   }
-  anim = Get<Engine::Animator>();
-  size = orientation = Object().LocalScale();
   velocity = speed;
-  pauseLeft = pause;
+  sizeX = Object().LocalScale().x;
+  sizeY = Object().LocalScale().y;
+  _pause = pause;
+  anim = Get<Engine::Animator>();
+  newOrientation = {sizeX, sizeY, 1};
 }
 
 void BackAndForth::OnUpdate() {
-  if (pauseLeft > 0) return Rest();
+  position = Position()[Axis()];
+  if (pause > 0) return Rest();
 
-  const float position = Position()[Axis()];
-  if ((velocity < 0 && position < min) || (velocity > 0 && position > max)) Arrive();
+  if ((position < min && velocity < 0) || (position > max && velocity > 0)) Arrive();
   Engine::Vec2 step;
   step[Axis()] = velocity * DeltaTime();
   Object().Move(step);
 }
 
 void BackAndForth::Rest() {
-  if (pauseLeft == pause) {
+  if (pause == _pause) {
     Builder::SetAnimatorBool(anim, "Pause", true);
     if (turnImmediately) velocity = -velocity;
   }
-  pauseLeft -= DeltaTime();
+  pause -= DeltaTime();
 }
 
+// A pause counted down to exactly 0 is never started again.
 void BackAndForth::Arrive() {
-  Builder::SetAnimatorBool(anim, "Pause", false);
-  pauseLeft = pause;
+  if (pause < 0) {
+    Builder::SetAnimatorBool(anim, "Pause", false);
+    pause = _pause;
+  }
   if (!turnImmediately) velocity = -velocity;
   if (maintainOrientation) return;
 
   if (velocity > 0) {
-    orientation[Axis()] = -orientation[Axis()];
-  } else {
-    orientation = size;
+    newOrientation[Axis()] = -newOrientation[Axis()];
+  } else if (velocity < 0) {
+    newOrientation.x = sizeX;
+    newOrientation.y = sizeY;
   }
-  Object().SetLocalScale(orientation);
+  Object().SetLocalScale(newOrientation);
 }
 
 }  // namespace Vantor

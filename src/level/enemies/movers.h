@@ -31,9 +31,9 @@ class HorizontalMovement final : public Base {
   // Handed to the nearness test, which keeps its height window either way.
   bool verticallyClose = false;
 
+  Engine::Vec3 newPosition;
   float stopPositionX = 0;
   bool goingUp = true;
-  bool hidden = false;
 };
 
 // Set off by the player, it rides with the camera into view, stays a while and leaves ahead of him.
@@ -46,21 +46,21 @@ class EnemyMoveIntoView final : public Base {
  private:
   void OnStart() override;
   void OnTriggerEnter(Engine::Collider& other) override;
-  void OnLateUpdate() override;
-  Engine::Routine Visit();
-  Engine::Routine GetAhead(float distance, float speed);
-  Engine::Routine Become(Modes next);
+  void OnUpdate() override;
+  // Moves it on at that speed until the player is that far behind, and then goes on to the next mode.
+  void GetAhead(Engine::Vec3& newPosition, float distance, float speed, Modes next);
 
   float startPastPlayerDistance = 1000, pausePastPlayerDistance = 600, disappearPastPlayerDistance = 2000;
   float moveInSpeed = 1000, moveOutSpeed = 500;
+  // Counts down its stay.
   float pause = 0;
   bool driftBack = true;
   // It keeps its height when the camera rises or sinks.
   bool stickyY = true;
   Engine::Ref<Engine::SceneObject> enemy;
 
-  float height = 0;
   Modes mode = Modes::Starting;
+  float originalCameraY = 0;
 };
 
 // A chaser that keeps to a band of the screen by changing its speed.
@@ -71,6 +71,7 @@ class FollowPlayer final : public Base {
   void Reposition();
 
  private:
+  void OnStart() override;
   void OnPhysicsStep() override;
   void ChoosePace();
 
@@ -78,6 +79,7 @@ class FollowPlayer final : public Base {
   std::vector<Engine::Vec2> changePoints;
   // How long it keeps its present speed.
   float delay = 1.2f;
+  Engine::Vec2 newPosition;
   float speed = 0;
   bool facePlayer = true;
   // Until the player first does anything but run.
@@ -94,6 +96,7 @@ class FollowAfterPass final : public Base {
 
   float distance = 1000;
   float speed = 600;
+  bool past = false;
 };
 
 }  // namespace Builder
@@ -115,15 +118,20 @@ class BackAndForth final : public Enemy {
 
   bool relative = false, vertical = false;
   float min = 0, max = 0, speed = 300;
+  // Counts down each pause; its scene value is the length of every one, kept in `_pause`.
   float pause = 0;
   bool maintainOrientation = false;
   // It turns back as a pause begins, and so never without one.
   bool turnImmediately = false;
 
-  Engine::Ref<Engine::Animator> anim;
-  Engine::Vec2 size, orientation;
   float velocity = 0;
-  float pauseLeft = 0;
+  float sizeX = 0, sizeY = 0;
+  float _pause = 0;
+  Engine::Ref<Engine::Animator> anim;
+  // Where it is along its axis.
+  float position = 0;
+  // The scale last given to it.
+  Engine::Vec3 newOrientation;
 };
 
 }  // namespace Vantor

@@ -36,10 +36,11 @@ void Patrol::Describe(Engine::Schema<Patrol>& schema) {
 }
 
 void Patrol::OnWake() {
+  _pause = pause;
+  notYetPrepaused = true;
+  left = right = Object().LocalScale();
+  (facingRight ? right : left).x *= -1;
   anim = Get<Engine::Animator>();
-  pauseLeft = pause;
-  rightwardScale = Object().LocalScale();
-  if (!facingRight) rightwardScale.x = -rightwardScale.x;
 }
 
 void Patrol::MakeBoundsRelative() {
@@ -60,13 +61,14 @@ void Patrol::SetSpeeds() {
 
 void Patrol::OnUpdate() {
   if (isDead || stop) return;
-  pauseLeft -= DeltaTime();
+  pause -= DeltaTime();
   directionDelay -= DeltaTime();
-  if (pauseLeft > 0) return;
+  if (pause > 0) return;
 
   Unpause();
   Advance(Engine::Vec2(velocity, yVelocity) * DeltaTime());
-  if (pausePreroll != 0 && DistanceUntilPause() < pausePreroll) SetAnimatorBool(anim, "Pause", true);
+  if (notYetPrepaused && pausePreroll != 0 && anim && DistanceUntilPause() < pausePreroll)
+    anim->SetBool("Pause", true);
   if ((velocity < 0 && X() < minX) || (velocity > 0 && X() > maxX)) ChangeDirection(true);
   if (follow) ChasePlayer();
   if ((yVelocity < 0 && Y() < lowPoint) || (yVelocity > 0 && Y() > highPoint)) {
@@ -78,18 +80,22 @@ void Patrol::OnUpdate() {
 void Patrol::ChangeDirection(bool thenPause) {
   if (velocity == 0) return;
   velocity = -velocity;
-  if (changeOrientation) Object().SetLocalScale(rightwardScale * Engine::Vec2(Engine::Sign(velocity), 1));
+  if (changeOrientation) Object().SetLocalScale(velocity > 0 ? left : right);
   if (thenPause) Pause();
 }
 
 void Patrol::ChangeVerticalDirection() {
   yVelocity = -yVelocity;
-  SetAnimatorNumber(anim, "Direction", Engine::Sign(yVelocity));
+  if (anim) anim->SetInteger("Direction", yVelocity < 0 ? -1 : 1);
 }
 
 void Patrol::Pause() {
-  pauseLeft = pause;
-  if (pausePreroll == 0) SetAnimatorBool(anim, "Pause", true);
+  pause = _pause;
+  if (pausePreroll != 0) {
+    notYetPrepaused = true;
+  } else {
+    SetAnimatorBool(anim, "Pause", true);
+  }
 }
 
 void Patrol::Unpause() { SetAnimatorBool(anim, "Pause", false); }
@@ -103,7 +109,7 @@ void Patrol::ChasePlayer() {
 bool Patrol::NotFacingPlayer() {
   const auto player = Vantor::Game().simplePlayer;
   if (!player) return false;
-  const float toPlayer = player->Position().x - X();
+  const float toPlayer = player->Position().x - Position().x;
   return std::abs(toPlayer) > FACING_TOLERANCE && toPlayer * velocity < 0;
 }
 
@@ -135,9 +141,15 @@ void Movement::OnStart() {
   if (!stop && !readied) Ready();
 }
 
+void Movement::OnUpdate() {
+  if (isDead || stop) xPos = 0;
+  Patrol::OnUpdate();
+}
+
 void Movement::Advance(Engine::Vec2 step) {
+  xPos = step.x;
   Patrol::Advance(step);
-  if (horizontalOnly) horizontalOnly->Move({step.x, 0});
+  if (horizontalOnly) horizontalOnly->SetPosition(horizontalOnly->Position2D() + Engine::Vec2(xPos, 0));
 }
 
 void Movement::Kill() {
@@ -155,7 +167,8 @@ Engine::Routine Movement::Perish() {
 namespace Vantor {
 namespace {
 
-constexpr float FALL_ACCELERATION = 981;
+// The gravity that `fallSpeed` multiplies, in the units that make a fall of about 981 a second squared.
+constexpr float DEFAULT_GRAVITY = -9.81f;
 
 // Of a pair of absolute bounds, the first that is left at 0 is where the patrol starts.
 void FillEmptyBound(float& upper, float& lower, float start) {
@@ -186,34 +199,38 @@ Engine::SceneObject& EnemyPatrol2D::Mover() {
 void EnemyPatrol2D::OnWake() {
   Patrol::OnWake();
   if (relative) return;
-  FillEmptyBound(highPoint, lowPoint, Y());
-  FillEmptyBound(maxX, minX, X());
+  FillEmptyBound(highPoint, lowPoint, Position().y);
+  FillEmptyBound(maxX, minX, Position().x);
 }
 
 void EnemyPatrol2D::OnStart() {
+  trow = Get<Throw>();
   if (relative) MakeBoundsRelative();
-  if (!stop && !isDead) SetSpeeds();
+  if (!stop) SetSpeeds();
 }
 
 void EnemyPatrol2D::SetSpeeds() {
   Patrol::SetSpeeds();
   if (!startBackwards) return;
   velocity = -speed;
-  Object().FlipX();
+  // The scale it woke with, turned about.
+  Engine::Vec2 backwards = facingRight ? left : right;
+  backwards.x = -backwards.x;
+  Object().SetLocalScale(backwards);
 }
 
 void EnemyPatrol2D::OnUpdate() {
   if (fallOnDeath && (isDead || stop)) {
     // The sideways speed doubles as the speed of the fall.
     Mover().Move({0, velocity * DeltaTime()});
-    velocity -= FALL_ACCELERATION * DeltaTime();
+    velocity += DEFAULT_GRAVITY * fallSpeed * DeltaTime();
   }
   Patrol::OnUpdate();
 }
 
 void EnemyPatrol2D::Kill() {
   isDead = true;
-  if (const auto thrower = Get<Throw>()) thrower->disabled = true;
+  if (trow) trow->disabled = true;
   Run(Perish());
 }
 

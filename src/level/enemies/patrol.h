@@ -45,18 +45,20 @@ class Patrol : public Engine::Component {
   float dieDelay = 0;
   bool changeOrientation = false;
   float velocity = 0, yVelocity = 0;
+  // The scales for moving right and for moving left, whichever way the art faces.
+  Engine::Vec2 left, right;
+  bool facingRight = false;
 
  private:
-  float pause = 0;
+  // Counts down each pause; its scene value is the first pause and, kept in `_pause`, every other.
+  float pause = 0, _pause = 0;
   // How far before an end the animation is told of the pause.
   float pausePreroll = 0;
-  bool facingRight = false;
+  bool notYetPrepaused = true;
   bool follow = false;
   float directionDelay = 0.3f, _directionDelay = 0.3f;
 
   Engine::Ref<Engine::Animator> anim;
-  Engine::Vec2 rightwardScale;
-  float pauseLeft = 0;
 };
 
 // The patrol of killable enemies. It stands still unless `stop` is cleared in its scene.
@@ -71,17 +73,22 @@ class Movement final : public Patrol {
  private:
   void OnWake() override;
   void OnStart() override;
+  void OnUpdate() override;
   void Advance(Engine::Vec2 step) override;
   Engine::Routine Perish();
 
   // A sibling named "horizontal", such as a shadow, which follows only the sideways motion.
   Engine::Ref<Engine::SceneObject> horizontalOnly;
   bool readied = false;
+  // This frame's sideways step.
+  float xPos = 0;
 };
 
 }  // namespace Builder
 
 namespace Vantor {
+
+class Throw;
 
 // The patrol of throwers, bosses and others that take stomps as hit points. Its death can end the level.
 class EnemyPatrol2D final : public Builder::Patrol, public IEnemy {
@@ -94,6 +101,8 @@ class EnemyPatrol2D final : public Builder::Patrol, public IEnemy {
 
   // With any object here, the death ends the level.
   Engine::Ref<Engine::SceneObject> levelEndPanel;
+  // How many times the default gravity its fall on death takes; one for every patrol.
+  static inline float fallSpeed = 100;
 
  private:
   void OnWake() override;
@@ -108,6 +117,7 @@ class EnemyPatrol2D final : public Builder::Patrol, public IEnemy {
   // Also while it is stopped.
   bool fallOnDeath = false;
   float stunTime = 0;
+  Engine::Ref<Throw> trow;
 };
 
 }  // namespace Vantor

@@ -227,26 +227,37 @@ class FallingChildren final : public Base {
   }
 
  private:
-  void OnStart() override { earliest = Now() + initialDelay; }
-
-  void OnTriggerEnter(Engine::Collider& other) override {
-    if (other.HasTag(Tags::PLAYER) && !std::exchange(ready, true)) Run(Collapse());
+  void OnStart() override {
+    _fallFrequency = fallFrequency;
+    for (const ObjectRef& piece : pieces) drops.push_back(piece ? piece->Get<Dropper>() : nullptr);
   }
 
-  Engine::Routine Collapse() {
-    if (Now() < earliest) co_await Engine::Seconds(earliest - Now());
-    for (const ObjectRef& piece : pieces) {
-      co_await Engine::Seconds(fallFrequency);
-      if (const auto dropper = piece ? piece->Get<Dropper>() : nullptr) dropper->Drop({});
+  void OnTriggerEnter(Engine::Collider& other) override {
+    if (other.HasTag(Tags::PLAYER)) ready = true;
+  }
+
+  // A piece without a dropper takes its turn, and nothing falls.
+  void OnUpdate() override {
+    if (!ready || initialDelay > 0 || index >= drops.size()) {
+      initialDelay -= DeltaTime();
+      return;
     }
+    fallFrequency -= DeltaTime();
+    if (fallFrequency > 0) return;
+    if (drops[index]) drops[index]->Drop({});
+    fallFrequency = _fallFrequency;
+    ++index;
   }
 
   // From the start of the scene, not from the player's coming.
   float initialDelay = 1;
+  // Counts down to the next piece; its scene value, kept in `_fallFrequency`, is the period.
   float fallFrequency = 0.5f;
   std::vector<ObjectRef> pieces;
 
-  float earliest = 0;
+  std::vector<Engine::Ref<Dropper>> drops;
+  float _fallFrequency = 0;
+  size_t index = 0;
   bool ready = false;
 };
 

@@ -16,7 +16,7 @@ class Run final : public Engine::Component {
   static void Describe(Engine::Schema<Run>& schema) { schema.Field("speed", &Run::speed); }
 
  private:
-  void OnPhysicsStep() override { Object().Move({speed * DeltaTime(), 0}); }
+  void OnPhysicsStep() override { Object().SetPosition(Position2D() + Vec2(speed * DeltaTime(), 0)); }
 
   float speed = 500;
 };
@@ -32,7 +32,7 @@ class Vscroll final : public Engine::Component {
   static void Describe(Engine::Schema<Vscroll>& schema) { schema.Field("speed", &Vscroll::speed); }
 
  private:
-  void OnUpdate() override { Object().Move({0, speed * DeltaTime()}); }
+  void OnUpdate() override { Object().SetPosition(Position2D() + Vec2(0, speed * DeltaTime())); }
 
   float speed = 0;
 };
@@ -47,10 +47,13 @@ class ZigZag final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { minY = Position().y; }
+  void OnStart() override {
+    minY = Position().y;
+    maxY = minY + verticality;
+  }
 
   void OnUpdate() override {
-    const float maxY = minY + verticality, y = Position().y;
+    const float y = Position().y;
     const float x = Position().x - (y < minY ? 0 : horizontalSpeed * DeltaTime());
     if (y < minY || y > maxY) {
       direction = y < minY ? 1 : -1;
@@ -61,7 +64,7 @@ class ZigZag final : public Engine::Component {
   }
 
   float verticality = 120, horizontalSpeed = 100, verticalForce = 100;
-  float minY = 0, direction = 1;
+  float maxY = 0, minY = 0, direction = 1;
 };
 
 // Sways from side to side.
@@ -74,7 +77,8 @@ class RubberBand final : public Engine::Component {
  private:
   void OnUpdate() override {
     constexpr float STRETCH = -10;
-    Object().Move({std::sin(Now() * frequency) * STRETCH * horizontalSpeed * DeltaTime(), 0});
+    Object().SetPosition(Position2D() +
+                         Vec2(std::sin(Now() * frequency) * STRETCH * horizontalSpeed * DeltaTime(), 0));
   }
 
   float horizontalSpeed = 100, frequency = 10;
@@ -99,21 +103,32 @@ class JumpAround final : public Engine::Component {
   }
 
  private:
-  void OnStart() override { Run(KeepJumping()); }
+  void OnStart() override {
+    _timing = timing;
+    newPosition = {0, 0, Object().LocalPosition().z};
+  }
 
-  Engine::Routine KeepJumping() {
-    if (initialPause > 0) co_await Engine::Seconds(initialPause);
-    for (;;) {
-      co_await Engine::Seconds(timing);
-      if (!active) continue;
-      const float x = GetRandom(min.x, max.x, step.x), y = GetRandom(min.y, max.y, step.y);
-      Object().SetLocalPosition({x, y, Object().LocalPosition().z});
+  void OnUpdate() override {
+    if (initialPause > 0) {
+      initialPause -= DeltaTime();
+      return;
     }
+    if (!active) return;
+    timing -= DeltaTime();
+    if (timing > 0) return;
+    timing = _timing;
+    newPosition.x = GetRandom(min.x, max.x, step.x);
+    newPosition.y = GetRandom(min.y, max.y, step.y);
+    Object().SetLocalPosition(newPosition);
   }
 
   Vec2 max, min, step{1, 1};
-  float timing = 0, initialPause = 0;
+  // Counts down to the next jump; its scene value, kept in `_timing`, is the period.
+  float timing = 0;
   bool active = true;
+  float initialPause = 0;
+  float _timing = 0;
+  Engine::Vec3 newPosition;
 };
 
 // Keeps its object at the height of the level's ground line as it travels right.
@@ -170,27 +185,41 @@ class Float final : public Engine::Component {
  private:
   static constexpr float LEAST_SWAY = 0.000001f;
 
-  void OnStart() override { Run(DelayedStart()); }
+  void OnStart() override {
+    _drift = drift;
+    drift = LEAST_SWAY;
+    Run(DelayedStart());
+  }
 
   Engine::Routine DelayedStart() {
     co_await Engine::Seconds(1);
-    Object().SetY(bottom);
+    newPosition = Vec2(Position().x, bottom);
     started = true;
   }
 
   void OnUpdate() override {
     if (!started) return;
-    const float y = Position().y < top ? Position().y + speed * DeltaTime() : bottom;
-    const bool growing = sway < 0 ? sway > 1 - drift : sway < drift;
-    sway = growing ? sway + Engine::Sign(sway) * driftSpeed * DeltaTime() : -Engine::Sign(sway) * LEAST_SWAY;
-    Object().SetPosition(Vec2(Position().x + (driftSpeed == 0 ? 0 : sway), y));
+    if (Position().y < top) {
+      newPosition.y += speed * DeltaTime();
+    } else {
+      newPosition.y = bottom;
+    }
+    if (driftSpeed != 0) {
+      const bool growing = drift < 0 ? drift > 1 - _drift : drift < _drift;
+      drift = growing ? drift + Engine::Sign(drift) * driftSpeed * DeltaTime()
+                      : -Engine::Sign(drift) * LEAST_SWAY;
+      newPosition.x = Position().x + drift;
+    }
+    Object().SetPosition(newPosition);
   }
 
   float top = 0, bottom = 0;
-  float drift = 0;  // The largest sideways step in a frame.
+  // Its scene value, kept in `_drift`, is the largest sideways step in a frame; from then on, this frame's.
+  float drift = 0;
   float driftSpeed = 0, speed = 300;
 
-  float sway = LEAST_SWAY;
+  Vec2 newPosition;
+  float _drift = 0;
   bool started = false;
 };
 

@@ -25,22 +25,23 @@ class Drive final : public Engine::Component, public ITriggerable {
   }
 
   void Trigger() override {
-    pauseLeft = 0;
+    restartPause = 0;
     triggered = true;
   }
   // Only further runs are called off.
   void Stop() { doNotRestart = true; }
 
   bool Ready() const {
-    return (useTrigger ? triggered : initialPause <= 0 && notMoved) || (Restart() && pauseLeft <= 0);
+    return (useTrigger ? triggered : initialPause <= 0 && notMoved) || (Restart() && restartPause <= 0);
   }
-  bool Restart() const { return !doNotRestart && restartPause != 0; }
+  bool Restart() const { return !doNotRestart && _restartPause != 0; }
 
  private:
   void OnStart() override {
-    start = newPosition = Position2D();
-    pauseLeft = restartPause;
-    right = start.x < stopPoint;
+    startPoint = Position();
+    newPosition = Position2D();
+    _restartPause = restartPause;
+    right = startPoint.x < stopPoint;
   }
 
   // It holds its object at the place it has reached, every step.
@@ -48,7 +49,7 @@ class Drive final : public Engine::Component, public ITriggerable {
     if (initialPause >= 0) {
       initialPause -= DeltaTime();
     } else if (Restart() && !moving) {
-      pauseLeft -= DeltaTime();
+      restartPause -= DeltaTime();
     }
 
     const float x = Position().x;
@@ -66,22 +67,24 @@ class Drive final : public Engine::Component, public ITriggerable {
   void EndRun() {
     notMoved = false;
     if (!Restart()) return;
-    pauseLeft = restartPause;
+    restartPause = _restartPause;
     if (!backAndForth) {
-      newPosition = start;
+      newPosition = Engine::Vec2(startPoint);
       return;
     }
-    std::swap(stopPoint, start.x);
+    std::swap(stopPoint, startPoint.x);
     right = !right;
   }
 
   float stopPoint = 0;
   float speed = 500, endSpeed = -1, acceleration = 1;
+  // The second counts down the pause before each further run; its scene value is kept in `_restartPause`.
   float initialPause = 0, restartPause = 0;
   bool useTrigger = false, backAndForth = false;
 
-  Engine::Vec2 start, newPosition;
-  float pauseLeft = 0;
+  Engine::Vec3 startPoint;
+  Engine::Vec2 newPosition;
+  float _restartPause = 0;
   bool right = false, triggered = false, notMoved = true, moving = false, doNotRestart = false;
 };
 

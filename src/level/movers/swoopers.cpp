@@ -28,8 +28,11 @@ class SineMovement final : public Base {
   }
 
   void Ready() override {
-    pos = Position2D();
-    middle = pos.y;
+    pos = Position();
+    SetNotWaiting();
+    nearBottom = pos.y - magnitude + bottomTriggerDistance;
+    nearTop = pos.y + magnitude - topTriggerDistance;
+    bottom = pos.y - magnitude + 1;
   }
 
  private:
@@ -37,34 +40,35 @@ class SineMovement final : public Base {
 
   void OnStart() override {
     axis = Object().Up();
-    anim = Get<Engine::Animator>();
-    pauseLeft = bottomPause;
     ReadyIn(READY_SECONDS);
+    anim = Get<Engine::Animator>();
+    _bottomPause = bottomPause;
   }
 
   void OnUpdate() override {
     if (Waiting() || !NearPlayer(distance) || PastPlayer(LEFT_BEHIND)) return;
-    pos -= Object().Right() * (speed * DeltaTime());
-    if (pauseLeft > 0 && Position().y <= middle - magnitude + 1) {
-      pauseLeft -= DeltaTime();
+    pos -= Vec3(Object().Right() * (DeltaTime() * speed), 0);
+    if (bottomPause > 0 && Position().y <= bottom) {
+      bottomPause -= DeltaTime();
     } else {
-      pauseLeft = bottomPause;
-      Object().SetPosition(Vec3(pos + axis * (std::sin(Now() * frequency) * magnitude), Position().z));
+      bottomPause = _bottomPause;
+      Object().SetPosition(pos + Vec3(axis * (std::sin(Now() * frequency) * magnitude), 0));
     }
 
-    const float height = Position().y - middle;
-    if (anim && bottomTriggerDistance > 0)
-      anim->SetBool("Bottom", height <= bottomTriggerDistance - magnitude);
-    if (anim && topTriggerDistance > 0) anim->SetBool("Top", height >= magnitude - topTriggerDistance);
+    if (anim && bottomTriggerDistance > 0) anim->SetBool("Bottom", Position().y <= nearBottom);
+    if (anim && topTriggerDistance > 0) anim->SetBool("Top", Position().y >= nearTop);
   }
 
   float distance = 800;
   float speed = 5, frequency = 20, magnitude = 0.5f;
+  // The last counts down each rest at the bottom; its scene value, kept in `_bottomPause`, is every rest.
   float topTriggerDistance = 0, bottomTriggerDistance = 0, bottomPause = 0;
 
+  Vec2 axis;
+  Vec3 pos;
+  float nearBottom = 0, nearTop = 0;
   Engine::Ref<Engine::Animator> anim;
-  Vec2 axis, pos;
-  float middle = 0, pauseLeft = 0;
+  float _bottomPause = 0, bottom = 0;
 };
 
 // Swoops left down to `lowPoint`, climbs on as far as `highPoint`, and flies back level, pausing at each
@@ -143,33 +147,37 @@ class FakeBounce final : public Base {
   static constexpr float SHORTEST_HOP = 0.2f;
 
   void OnStart() override {
-    anim = Get<Engine::Animator>();
     bottom = Position().y;
-    pauseLeft = pause;
+    _pause = pause;
+    anim = Get<Engine::Animator>();
   }
 
   void OnUpdate() override {
-    const bool grounded = pauseLeft > 0 || Hop();
-    if (anim) anim->SetBool("Bottom", grounded);
-    pauseLeft -= DeltaTime();
-  }
-
-  // Tells whether it has just landed.
-  bool Hop() {
+    if (pause > 0) {
+      pause -= DeltaTime();
+      if (anim) anim->SetBool("Bottom", true);
+      return;
+    }
     duration += DeltaTime();
-    Object().Move({-horizontalSpeed * DeltaTime(), 0});
-    if (std::abs(Position().y - bottom) > 1 || duration <= SHORTEST_HOP) return false;
-    duration = 0;
-    pauseLeft = pause + DeltaTime();
+    Vec2 newPos = Position2D();
+    newPos.x -= horizontalSpeed * DeltaTime();
+    Object().SetPosition(newPos);
+    if (anim) anim->SetBool("Bottom", false);
+    if (std::abs(Position().y - bottom) > 1 || duration - lastBottom <= SHORTEST_HOP) return;
+    lastBottom = duration;
+    pause = _pause;
+    if (anim) anim->SetBool("Bottom", true);
     if (!sound.empty() && NearView()) Engine::Audio().Play(sound);
-    return true;
   }
 
-  float horizontalSpeed = 300, pause = 0.1f;
+  float horizontalSpeed = 300;
+  // Counts down each rest between hops; its scene value, kept in `_pause`, is every rest.
+  float pause = 0.1f;
   Engine::SoundName sound;
 
+  float bottom = 0, _pause = 0;
   Engine::Ref<Engine::Animator> anim;
-  float bottom = 0, pauseLeft = 0, duration = 0;
+  float duration = 0, lastBottom = 0;
 };
 
 // After `delay` seconds in view it dives, swaying between two bounds, and is gone `ttl` seconds later.
@@ -187,24 +195,31 @@ class Dive final : public Base {
   }
 
  private:
+  // It counts its delay only in view; once it dives, `ttl` counts up from below 0 to its end.
   void OnUpdate() override {
-    if (diving || !InView()) return;
-    delay -= DeltaTime();
-    diving = delay <= 0;
-    if (diving) Run(Plunge());
+    if (InView()) {
+      delay -= DeltaTime();
+      if (delay <= 0 && ttl > 0) {
+        Engine::Audio().Play(soundFx);
+        ttl = -ttl;
+        minX += Position().x;
+        maxX += Position().x;
+        x = Position().x;
+      }
+    }
+    if (ttl < 0) Plunge();
   }
 
-  Engine::Routine Plunge() {
-    Engine::Audio().Play(soundFx);
-    Object().Destroy(ttl);
-    const float centre = Position().x;
-    for (float sway = 0;;) {
-      const float wanted = sway + direction * speed * DeltaTime();
-      sway = std::clamp(wanted, minX, maxX);
-      if (sway != wanted) direction = -direction;
-      Object().SetPosition(Vec2(centre + sway, Position().y - speed * DeltaTime()));
-      co_await Engine::NextFrame();
+  void Plunge() {
+    if (minX <= x && x <= maxX) {
+      x += direction * DeltaTime() * speed;
+    } else {
+      direction = -direction;
+      x = x < minX ? minX : maxX;
     }
+    Object().SetPosition(Vec2(x, Position().y - DeltaTime() * speed));
+    ttl += DeltaTime();
+    if (ttl >= 0) Object().Destroy();
   }
 
   float delay = 1, speed = 2;
@@ -212,7 +227,7 @@ class Dive final : public Base {
   float ttl = 4, direction = 1;
   Engine::SoundName soundFx = "Fall";
 
-  bool diving = false;
+  float x = 0;
 };
 
 }  // namespace

@@ -31,17 +31,18 @@ void Bounce::Unstop(Engine::Vec2 position) {
 void Bounce::OnStart() {
   Base::OnStart();
   Reset();
+  if (!triggered) _triggered = true;
 }
 
 void Bounce::OnUpdate() {
-  const bool bobbing = onScreen ? InView() : !stopped && (touched || !triggered);
+  const bool bobbing = onScreen ? InView() : !stopped && _triggered;
   if (bobbing) Object().SetY(originalY + distance * std::sin(Now() * speed));
 }
 
 void Bounce::OnTriggerEnter(Engine::Collider& other) {
   const auto player = Vantor::Game().playerScript;
   if (!player || !other.HasTag(Tags::PLAYER)) return;
-  touched = true;
+  _triggered = true;
   Vantor::Game().currentLevel.AddScore(score);
   if (flingDistance > 0) {
     player->Fling(flingDistance, 0);

@@ -30,7 +30,7 @@ class Bounce final : public Base {
   float flingDistance = 0;
   int score = 15;
 
-  bool touched = false;
+  bool _triggered = false;
   float originalY = 0;
 };
 

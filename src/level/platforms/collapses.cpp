@@ -21,28 +21,39 @@ class FallingPlatform final : public Engine::Component {
   }
 
  private:
+  void OnStart() override {
+    if (!fallee) fallee = &Object();
+    startPosition = fallee->Position().y;
+  }
+
   void OnTriggerEnter(Engine::Collider& other) override {
     if (other.HasTag(Tags::PLAYER) && !std::exchange(started, true)) Run(WaitToFall());
   }
 
   Engine::Routine WaitToFall() {
-    const ObjectRef falling = fallee ? fallee : Object();
     Engine::Audio().Play("Fall");
     co_await Engine::Seconds(delay);
-    for (float velocity = 0, fallen = 0; fallen < fallLength && falling;) {
-      velocity += fallingPower * DeltaTime();
-      fallen += velocity * DeltaTime();
-      falling->SetPosition(falling->Position2D() - Engine::Vec2(0, velocity * DeltaTime()));
-      co_await Engine::NextFrame();
-    }
+    fall = true;
+  }
+
+  // It comes to rest once it has fallen its length below where it started.
+  void OnUpdate() override {
+    if (!fall || !fallee) return;
+    velocity -= fallingPower * DeltaTime();
+    Engine::Vec2 current = fallee->Position2D();
+    current.y += velocity * DeltaTime();
+    fallee->SetPosition(current);
+    if (std::abs(startPosition - current.y) >= fallLength) fall = false;
   }
 
   float delay = 0.1f;
   float fallingPower = 600;
   float fallLength = 1500;
+  bool fall = false;
   ObjectRef fallee;  // Its own object, unless it is set.
-
   bool started = false;
+  float velocity = 0;
+  float startPosition = 0;
 };
 
 // Hands some bodies over to gravity when he enters.

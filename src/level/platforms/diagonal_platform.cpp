@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "level/interfaces.h"
+#include "level/platforms/bounce.h"
 #include "level/platforms/components.h"
 #include "level/platforms/passenger_platform.h"
 
@@ -33,11 +34,13 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
   void Setup(float vel, float length, bool moving) {
     waitForPassenger = !moving;
     pausing = moving;
-    _pause = pause;
-    from = Position2D();
-    to = from + Heading() * length;
+    // The corners of the path, which it starts from one of.
+    const Vec2 here = Position2D(), way = Heading() * length;
+    min = here + glm::min(way, Vec2());
+    max = here + glm::max(way, Vec2());
     if (vel != SAME_SPEED) speed = vel;
     setup = true;
+    _pause = pause;
   }
 
   void DoSwitch() override { Setup(speed, distance, !waitForPassenger); }
@@ -46,7 +49,8 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
     direction = way;
     pause = 0;
     runOnce = true;
-    Setup(vel, length, true);
+    max = min = {};
+    Setup(vel, length, !waitForPassenger);
   }
 
   Engine::Routine WaitToSetup(float seconds) {
@@ -59,7 +63,10 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
   Engine::Ref<MovingPlatformPattern> pattern;
 
  private:
-  void OnStart() override { DoSwitch(); }
+  void OnStart() override {
+    DoSwitch();
+    bounce = Get<Bounce>();
+  }
 
   // `pause` is the count-down, reloaded from `_pause`.
   void OnPhysicsStep() override {
@@ -72,12 +79,13 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
     pausing = false;
     pause = _pause;
 
-    const Vec2 overshoot = (Position2D() - to) * Heading();
-    if (overshoot.x <= 0 && overshoot.y <= 0)
-      return Object().SetPosition(Position2D() + Heading() * (speed * DeltaTime()));
+    const Vec2 at = Position2D(), heading = Heading();
+    const bool ended = (heading.x < 0 && at.x < min.x) || (heading.x > 0 && at.x > max.x) ||
+                       (heading.y < 0 && at.y < min.y) || (heading.y > 0 && at.y > max.y);
+    if (!ended) return Object().SetPosition(at + heading * (speed * DeltaTime()));
     // At the end of a pattern's leg it stops where it is, so legs that close a loop may still drift.
     if (runOnce) return Done();
-    Object().SetPosition(to);
+    Object().SetPosition(Vec2(heading.x < 0 ? min.x : max.x, heading.y < 0 ? min.y : max.y));
     TurnBack();
   }
 
@@ -85,7 +93,6 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
     using enum Directions;
     constexpr Directions OPPOSITES[] = {SE, NE, NW, SW, S, N, W, E};
     direction = OPPOSITES[static_cast<size_t>(direction)];
-    std::swap(from, to);
     pausing = true;
   }
 
@@ -100,8 +107,10 @@ class DiagonalPlatform final : public PassengerPlatform, public ISwitchable {
   Engine::SoundName sound;
 
   bool setup = false, pausing = false;
+  Vec2 max, min;
   float _pause = 0;
-  Vec2 from, to;
+
+  friend class MovingPlatformPattern;
 };
 
 // Drives the diagonal platform beside it along a list of legs.
@@ -126,9 +135,12 @@ class MovingPlatformPattern final : public Engine::Component {
               [](const Self& self) { return bool(self.Get<DiagonalPlatform>()); });
   }
 
+  // The leg sets off after one step, and never waits for a passenger.
   void Setup(int index) {
     const auto leg = static_cast<size_t>(index);
     platform->SetPattern(speeds[leg], distances[leg], directions[leg]);
+    platform->direction = directions[leg];
+    platform->Setup(speeds[leg], distances[leg], true);
   }
 
   // The end of a leg. One that a switch has added after the last leads nowhere.

@@ -1,6 +1,7 @@
 // The two platforms that go to and fro between two points.
 
 #include "engine/audio/audio.h"
+#include "level/platforms/bounce.h"
 #include "level/platforms/components.h"
 #include "level/platforms/passenger_platform.h"
 
@@ -110,7 +111,10 @@ class MovingPlatform final : public Shuttle {
 
  private:
   // Passing its own delay as the timing doubles it, which levels are timed by.
-  void OnStart() override { Setup(speed, initialDelay, startPoint, endPoint, !waitForPassenger); }
+  void OnStart() override {
+    Setup(speed, initialDelay, startPoint, endPoint, !waitForPassenger);
+    bounce = Get<Builder::Bounce>();
+  }
 
   bool Pausing() override {
     if (pausing && pause >= 0) {
@@ -147,7 +151,7 @@ namespace {
 // Pauses at both ends, in silence.
 class MovingPlatform final : public Shuttle {
  public:
-  MovingPlatform() : Shuttle(200, 2) { stopsBobbing = false; }
+  MovingPlatform() : Shuttle(200, 2) {}
   static void Describe(Engine::Schema<MovingPlatform>& schema) {
     schema.Inherit<Shuttle>()
         .Field("relative", &MovingPlatform::relative)
@@ -156,7 +160,7 @@ class MovingPlatform final : public Shuttle {
 
  private:
   void OnStart() override {
-    pauseLeft = addInitialDelay ? pause + initialDelay : pause - initialDelay;
+    _pause = addInitialDelay ? pause + initialDelay : pause - initialDelay;
     if (relative) {
       startPoint += Position2D();
       endPoint += Position2D();
@@ -169,16 +173,17 @@ class MovingPlatform final : public Shuttle {
   }
 
   bool Pausing() override {
-    if (pauseLeft < 0) return false;
-    pauseLeft -= DeltaTime();
+    if (_pause < 0) return false;
+    _pause -= DeltaTime();
     return true;
   }
 
-  void OnPutBack() override { pauseLeft = pause; }
+  void OnPutBack() override { _pause = pause; }
 
   bool relative = false;
   bool addInitialDelay = true;
-  float pauseLeft = 0;
+  // The count-down of the pause under way.
+  float _pause = 0;
 };
 
 }  // namespace

@@ -25,14 +25,15 @@ bool PassengerPlatform::OnCharacterTouch(KzCharacterController&, RayType rayType
                                          float penetration, KzMaterial*) {
   if (m_hasTouched || penetration > TOUCHING) return true;
   m_hasTouched = rayType == RayType::Ground;
-  if (const auto bounce = Get<Bounce>(); bounce && stopsBobbing) bounce->Stop();
+  if (bounce) bounce->Stop();
   return true;
 }
 
-bool PassengerPlatform::InView() const {
+bool PassengerPlatform::InView() {
   const auto camera = Vantor::Game().camera;
   if (!camera) return false;
-  const Engine::Vec2 fromCentre = glm::abs(camera->WorldToViewport(Position2D()) - 0.5f);
+  viewPos = Engine::Vec2(camera->WorldToViewport(Position2D()));
+  const Engine::Vec2 fromCentre = glm::abs(viewPos - 0.5f);
   return std::max(fromCentre.x, fromCentre.y) < 0.5f + VIEW_MARGIN;
 }
 

@@ -4,6 +4,8 @@
 
 namespace Builder {
 
+class Bounce;
+
 // What the travelling platforms share: they can wait until someone stands on them, and stop bobbing when
 // touched.
 class PassengerPlatform : public KzHitable {
@@ -13,7 +15,7 @@ class PassengerPlatform : public KzHitable {
   bool OnCharacterTouch(KzCharacterController&, RayType rayType, const Engine::RayHit&, float penetration,
                         KzMaterial*) override;
   // Within a quarter of a screen of the view.
-  bool InView() const;
+  bool InView();
 
  protected:
   PassengerPlatform(float speed, float pause) : speed(speed), pause(pause) {}
@@ -25,9 +27,11 @@ class PassengerPlatform : public KzHitable {
 
   float speed, pause;
   bool waitForPassenger = false;
-  bool stopsBobbing = true;
+  // Found as it starts, where a touch stops the bobbing.
+  Engine::Ref<Bounce> bounce;
 
  private:
+  Engine::Vec2 viewPos;
   bool m_hasTouched = false;
 };
 

@@ -23,13 +23,14 @@ class RaiseLower : public Base, public ISwitchable {
   }
 
  private:
+  void OnWake() override { ladder = Get<KzLadder>(); }
+
   // The last step may go past the height. One that has gone down without a ladder stays on its way.
   void OnUpdate() override {
     const float height = Position().y;
     if (movingUp && height < endY) return Climb(speed);
     if (movingDown && height > endY) return Climb(-speed);
 
-    const auto ladder = Get<KzLadder>();
     if (!movingUp && !(movingDown && ladder)) return;
     movingUp = movingDown = false;
     if (ladder) ladder->Ready();
@@ -44,6 +45,7 @@ class RaiseLower : public Base, public ISwitchable {
   float speed = 200;
 
   bool movingUp = false, movingDown = false;
+  Engine::Ref<KzLadder> ladder;
 };
 
 // The same lift, under the name that gates and ladders go by.
