@@ -68,9 +68,11 @@ class Shooter final : public GateKeeper, public ITriggerable {
   static void Describe(Engine::Schema<Shooter>& schema) {
     schema.Inherit<GateKeeper>()
         .Field("delay", &Shooter::delay, Engine::Positive())
+        .Field("frequency", &Shooter::frequency)
         .Field("offset", &Shooter::offset)
-        .Field("projectile", &Shooter::projectile)
-        .Rule("needs a `projectile`", [](const Shooter& boss) { return static_cast<bool>(boss.projectile); })
+        .Field("projectileTemplate", &Shooter::projectileTemplate)
+        .Rule("needs a `projectileTemplate`",
+              [](const Shooter& boss) { return static_cast<bool>(boss.projectileTemplate); })
         .Operation("Trigger", &Shooter::Trigger)
         .Operation("Shoot", &Shooter::Shoot);
   }
@@ -88,8 +90,9 @@ class Shooter final : public GateKeeper, public ITriggerable {
   void Shoot() {
     const bool left = Object().LocalScale().x < 0;
     const Engine::Vec2 muzzle = Position2D() + Engine::Vec2(left ? offset.x : -offset.x, offset.y);
-    Engine::SceneObject& shot = Engine::Scenes().Instantiate(projectile, muzzle);
-    if (const auto flight = shot.Get<Projectile>()) flight->facingLeft = left;
+    Engine::SceneObject& shot = Engine::Scenes().Instantiate(projectileTemplate, muzzle);
+    projectile = shot.Get<Projectile>();
+    if (projectile) projectile->facingLeft = left;
     if (!left) shot.FlipX();
     Engine::Audio().Play("Gun");
   }
@@ -97,12 +100,14 @@ class Shooter final : public GateKeeper, public ITriggerable {
  private:
   void OnStart() override {
     _delay = delay;
+    _frequency = frequency;
     SetHitPoints(1);
   }
 
   void OnUpdate() override {
     if (!start) return;
     _delay -= DeltaTime();
+    _frequency -= DeltaTime();
     if (_delay <= 0) {
       shoot = !shoot;
       _delay = delay;
@@ -117,12 +122,15 @@ class Shooter final : public GateKeeper, public ITriggerable {
 
   // The length of each turn.
   float delay = 3;
+  float frequency = 1;
   // The muzzle, while he faces left.
   Engine::Vec2 offset;
-  Engine::Template projectile;
+  Engine::Template projectileTemplate;
+  // The last one fired.
+  Engine::Ref<Projectile> projectile;
 
-  // Counts down the turn.
-  float _delay = 0;
+  // Count down the turn, and the frequency, which nothing reads.
+  float _delay = 0, _frequency = 0;
   bool start = false, shoot = false, hit = false;
 };
 
