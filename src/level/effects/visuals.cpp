@@ -106,30 +106,30 @@ class SpriteNoise final : public Engine::Component {
 
  private:
   void OnStart() override {
-    r = Get<SpriteRenderer>();
-    r->texture = std::make_shared<Engine::Texture>(pixWidth, pixHeight);
+    noiseTex = std::make_shared<Engine::Texture>(pixWidth, pixHeight);
+    Get<SpriteRenderer>()->texture = noiseTex;
+    CalcNoise();
   }
 
-  void OnLateUpdate() override {
-    const Engine::Vec3 wanted(xOrg, yOrg, scale);
-    if (painted == wanted || !r->IsVisible()) return;
-    painted = wanted;
-    const Engine::Vec2 step = scale / Engine::Vec2(pixWidth, pixHeight);
-    for (int y = 0; y < pixHeight; ++y) {
-      for (int x = 0; x < pixWidth; ++x) {
-        const Engine::Vec2 point = Engine::Vec2(xOrg, yOrg) + step * Engine::Vec2(x, y);
-        const float grey = Engine::PerlinNoise(point.x, point.y);
-        r->texture->SetPixel(x, y, {grey, grey, grey, 1});
+  // Painted afresh every frame, whether or not anything has changed.
+  void OnUpdate() override { CalcNoise(); }
+
+  void CalcNoise() {
+    for (int i = 0; i < pixHeight; ++i) {
+      for (int j = 0; j < pixWidth; ++j) {
+        const float grey =
+            Engine::PerlinNoise(xOrg + scale * static_cast<float>(j) / static_cast<float>(pixWidth),
+                                yOrg + scale * static_cast<float>(i) / static_cast<float>(pixHeight));
+        noiseTex->SetPixel(j, i, {grey, grey, grey, 1});
       }
     }
-    for (const int spot : {50, 310}) r->texture->SetPixel(spot, spot, Engine::WHITE);
+    for (const int spot : {50, 310}) noiseTex->SetPixel(spot, spot, Engine::WHITE);
   }
 
   int pixWidth = 360, pixHeight = 360;
   float xOrg = 0, yOrg = 0, scale = 1;
 
-  Ref<SpriteRenderer> r;
-  std::optional<Engine::Vec3> painted;
+  std::shared_ptr<Engine::Texture> noiseTex;
 };
 
 // Lights the line grid beside it in cyan, and tilts it until it lies like a floor.
