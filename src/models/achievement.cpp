@@ -124,17 +124,17 @@ Achievement Achievement::FindBySortName(const std::string& sortName) {
 }
 
 std::vector<Achievement> Achievement::Unviewed() {
-  return DB().Query<Achievement>({"SELECT * FROM achievements WHERE viewed = 0 ORDER BY id ASC"});
+  return DB().Query<Achievement>({"SELECT * FROM achievements WHERE viewed = ? ORDER BY id ASC", {0}});
 }
 
 std::vector<Achievement> Achievement::Awarded() {
-  return DB().Query<Achievement>({"SELECT * FROM achievements WHERE award_count > 0"});
+  return DB().Query<Achievement>({"SELECT * FROM achievements WHERE award_count > ?", {0}});
 }
 
 std::vector<Achievement> Achievement::Awarded(int offset, int limit) {
   return DB().Query<Achievement>(
-      {"SELECT * FROM achievements WHERE award_count > 0 ORDER BY sort_name ASC LIMIT ? OFFSET ?",
-       {limit, offset}});
+      {"SELECT * FROM achievements WHERE award_count > ? ORDER BY sort_name ASC LIMIT ? OFFSET ?",
+       {0, limit, offset}});
 }
 
 int Achievement::AwardCount() {
@@ -179,8 +179,8 @@ std::vector<Achievement> Achievement::Check(int levelNumber, int vhs, int casset
 }
 
 bool Achievement::SetAchieved(const std::string& sortName) {
-  return DB().Save({"UPDATE achievements SET award_count = 1, awarded_on = ?, viewed = 0 WHERE sort_name = ?",
-                    {NowInTicks(), sortName}});
+  return DB().Save({"UPDATE achievements SET award_count = ?, awarded_on = ?, viewed = ? WHERE sort_name = ?",
+                    {1, NowInTicks(), 0, sortName}});
 }
 
 void Achievement::SetPlayerLevelsAchieved(int levelNumber) {
