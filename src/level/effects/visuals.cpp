@@ -114,12 +114,18 @@ class SpriteNoise final : public Engine::Component {
   // Painted afresh every frame, whether or not anything has changed.
   void OnUpdate() override { CalcNoise(); }
 
+  // Pixel (j, i) is the noise at (xOrg + scale * j / width, yOrg + scale * i / height).
   void CalcNoise() {
+    std::vector<float> xs, ys;
+    for (int j = 0; j < pixWidth; ++j)
+      xs.push_back(xOrg + scale * static_cast<float>(j) / static_cast<float>(pixWidth));
+    for (int i = 0; i < pixHeight; ++i)
+      ys.push_back(yOrg + scale * static_cast<float>(i) / static_cast<float>(pixHeight));
+    pix.resize(xs.size() * ys.size());
+    Engine::PerlinNoise(xs, ys, pix);
     for (int i = 0; i < pixHeight; ++i) {
       for (int j = 0; j < pixWidth; ++j) {
-        const float grey =
-            Engine::PerlinNoise(xOrg + scale * static_cast<float>(j) / static_cast<float>(pixWidth),
-                                yOrg + scale * static_cast<float>(i) / static_cast<float>(pixHeight));
+        const float grey = pix[static_cast<size_t>(i * pixWidth + j)];
         noiseTex->SetPixel(j, i, {grey, grey, grey, 1});
       }
     }
@@ -130,6 +136,7 @@ class SpriteNoise final : public Engine::Component {
   float xOrg = 0, yOrg = 0, scale = 1;
 
   std::shared_ptr<Engine::Texture> noiseTex;
+  std::vector<float> pix;  // Kept from frame to frame, so as not to be made anew.
 };
 
 // Lights the line grid beside it in cyan, and tilts it until it lies like a floor.
