@@ -22,11 +22,6 @@ constexpr const char* SET_ITEMS =
 
 int Number(Formats format) { return static_cast<int>(format); }
 
-Engine::Sql OfFormat(Engine::Sql sql, Formats format) {
-  if (format != Formats::All) sql.Append(" AND format = ?", {Number(format)});
-  return sql;
-}
-
 int CountWhere(std::string_view condition, std::vector<Engine::SqlValue> values) {
   const std::string text =
       fmt::format("SELECT COUNT(*) as faux_count FROM culture_items WHERE {}", condition);
