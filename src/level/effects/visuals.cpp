@@ -107,12 +107,16 @@ class SpriteNoise final : public Engine::Component {
  private:
   void OnStart() override {
     noiseTex = std::make_shared<Engine::Texture>(pixWidth, pixHeight);
-    Get<SpriteRenderer>()->texture = noiseTex;
+    r = Get<SpriteRenderer>();
+    r->texture = noiseTex;
     CalcNoise();
   }
 
-  // Painted afresh every frame, whether or not anything has changed.
-  void OnUpdate() override { CalcNoise(); }
+  // Painted afresh every frame, whether or not anything has changed; but, on purpose, only while a camera
+  // sees it: a level has several screens, and painting the unseen ones too made its runs many times slower.
+  void OnUpdate() override {
+    if (r->IsVisible()) CalcNoise();
+  }
 
   // Pixel (j, i) is the noise at (xOrg + scale * j / width, yOrg + scale * i / height).
   void CalcNoise() {
@@ -135,6 +139,7 @@ class SpriteNoise final : public Engine::Component {
   int pixWidth = 360, pixHeight = 360;
   float xOrg = 0, yOrg = 0, scale = 1;
 
+  Ref<SpriteRenderer> r;
   std::shared_ptr<Engine::Texture> noiseTex;
   std::vector<float> pix;  // Kept from frame to frame, so as not to be made anew.
 };
