@@ -88,8 +88,8 @@ class FallingItem final : public Enemy {
     }
     ShowParts(false);
     animator = Get<Engine::Animator>();
-    // Kept on purpose: one placed on its own begins here too, where its rule has only what a window or a leak
-    // made begin, or its home would be the origin of the scene.
+    // Kept on purpose: one placed on its own begins here too, not only one that a window or a leak made, or
+    // its home would be the origin of the scene.
     Begin();
   }
 
