@@ -63,8 +63,10 @@ RunCounts RunCounts::Of(const std::vector<CultureItem>& items) {
 void Level::Begin() {
   alreadyGold = SolidGold();
   if (status != Status::UNLOCKED) return;
-  DB().Save({"UPDATE levels SET status = ?, plays = ?, started_on = ?, updated_at = ? WHERE id = ?",
-             {Status::PLAYED, 0, Now(), Now(), id}});
+  // The row is tested too: this record may be older than a run that was lost or won since.
+  DB().Save(
+      {"UPDATE levels SET status = ?, plays = ?, started_on = ?, updated_at = ? WHERE id = ? AND status = ?",
+       {Status::PLAYED, 0, Now(), Now(), id, Status::UNLOCKED}});
 }
 
 void Level::AddToken(Formats format) {
