@@ -101,9 +101,9 @@ void Achievement::Describe(Engine::Columns<Achievement>& columns) {
       .Add("prefab", &Achievement::prefab)
       .Add("message", &Achievement::message)
       .Add("description", &Achievement::description)
-      .Add("match_type", &Achievement::type)
-      .Add("match_timeframe", &Achievement::timeframe)
-      .Add("match_format", &Achievement::format)
+      .Add("match_type", &Achievement::match_type)
+      .Add("match_timeframe", &Achievement::match_timeframe)
+      .Add("match_format", &Achievement::match_format)
       .Add("matches_allowed", &Achievement::matches_allowed)
       .Add("match_count", &Achievement::match_count)
       .Add("match_year", &Achievement::match_year)
@@ -124,17 +124,27 @@ Achievement Achievement::FindBySortName(const std::string& sortName) {
 }
 
 std::vector<Achievement> Achievement::Unviewed() {
-  return DB().Query<Achievement>({"SELECT * FROM achievements WHERE viewed = 0 ORDER BY id ASC"});
+  return WithRules(
+      DB().Query<Achievement>({"SELECT * FROM achievements WHERE viewed = ? ORDER BY id ASC", {0}}));
 }
 
 std::vector<Achievement> Achievement::Awarded() {
-  return DB().Query<Achievement>({"SELECT * FROM achievements WHERE award_count > 0"});
+  return WithRules(DB().Query<Achievement>({"SELECT * FROM achievements WHERE award_count > ?", {0}}));
 }
 
 std::vector<Achievement> Achievement::Awarded(int offset, int limit) {
-  return DB().Query<Achievement>(
-      {"SELECT * FROM achievements WHERE award_count > 0 ORDER BY sort_name ASC LIMIT ? OFFSET ?",
-       {limit, offset}});
+  return WithRules(DB().Query<Achievement>(
+      {"SELECT * FROM achievements WHERE award_count > ? ORDER BY sort_name ASC LIMIT ? OFFSET ?",
+       {0, limit, offset}}));
+}
+
+std::vector<Achievement> Achievement::WithRules(std::vector<Achievement> achievements) {
+  for (Achievement& achievement : achievements) {
+    achievement.type = static_cast<Types>(achievement.match_type);
+    achievement.timeframe = static_cast<Timeframes>(achievement.match_timeframe);
+    achievement.format = static_cast<CultureItem::Formats>(achievement.match_format);
+  }
+  return achievements;
 }
 
 int Achievement::AwardCount() {
@@ -179,8 +189,8 @@ std::vector<Achievement> Achievement::Check(int levelNumber, int vhs, int casset
 }
 
 bool Achievement::SetAchieved(const std::string& sortName) {
-  return DB().Save({"UPDATE achievements SET award_count = 1, awarded_on = ?, viewed = 0 WHERE sort_name = ?",
-                    {NowInTicks(), sortName}});
+  return DB().Save({"UPDATE achievements SET award_count = ?, awarded_on = ?, viewed = ? WHERE sort_name = ?",
+                    {1, NowInTicks(), 0, sortName}});
 }
 
 void Achievement::SetPlayerLevelsAchieved(int levelNumber) {

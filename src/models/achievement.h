@@ -50,6 +50,9 @@ struct Achievement : Base {
   // Marks the player levels that completing this level has earned.
   static void SetPlayerLevelsAchieved(int levelNumber);
 
+  // Copies each record's rule columns into their enumerations.
+  static std::vector<Achievement> WithRules(std::vector<Achievement> achievements);
+
   bool Match(const Level& level, int total, int vhs, int cassette, int cartridge) const;
   bool Add();
   const std::string& gameCenter() const { return android_name; }
@@ -59,9 +62,13 @@ struct Achievement : Base {
   std::string prefab;
   std::string message;
   std::string description;
-  Types type{};                   // The column match_type.
-  Timeframes timeframe{};         // The column match_timeframe.
-  CultureItem::Formats format{};  // The column match_format.
+  int match_type = 0;
+  int match_timeframe = 0;
+  int match_format = 0;
+  // The rule in enumeration form. Only the list loaders fill these; a record found alone has type 0.
+  Types type{};
+  Timeframes timeframe{};
+  CultureItem::Formats format{};
   int matches_allowed = 0;
   int match_count = 0;
   std::string match_year;

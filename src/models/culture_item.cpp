@@ -22,19 +22,10 @@ constexpr const char* SET_ITEMS =
 
 int Number(Formats format) { return static_cast<int>(format); }
 
-Engine::Sql OfFormat(Engine::Sql sql, Formats format) {
-  if (format != Formats::All) sql.Append(" AND format = ?", {Number(format)});
-  return sql;
-}
-
 int CountWhere(std::string_view condition, std::vector<Engine::SqlValue> values) {
   const std::string text =
       fmt::format("SELECT COUNT(*) as faux_count FROM culture_items WHERE {}", condition);
   return Base::DB().QueryOne<CultureItem>({text, std::move(values)}).faux_count;
-}
-
-Engine::Sql Where(const char* condition, std::vector<Engine::SqlValue> values = {}) {
-  return {fmt::format("SELECT * FROM culture_items WHERE {}", condition), std::move(values)};
 }
 
 Items Select(const Engine::Sql& sql) { return Base::DB().Query<CultureItem>(sql); }
@@ -94,10 +85,17 @@ int CultureItem::TotalForYear(const std::string& year, Formats format) {
   return CountWhere("year = ? AND format = ?", {year, Number(format)});
 }
 
-Items CultureItem::PlayerItems() { return Select(Where("amount > 0 ORDER BY pick_up_time ASC")); }
+Items CultureItem::PlayerItems() {
+  return Select({"SELECT * FROM culture_items WHERE amount > 0 ORDER BY pick_up_time ASC"});
+}
+
+Items CultureItem::PlayerItems(const std::string& year) {
+  return Select({"SELECT * FROM culture_items WHERE amount > 0 AND year = ?", {year}});
+}
 
 Items CultureItem::PlayerItems(const std::string& year, Formats format) {
-  return Select(OfFormat(Where("amount > 0 AND year = ?", {year}), format));
+  return Select(
+      {"SELECT * FROM culture_items WHERE amount > 0 AND year = ? AND format = ?", {year, Number(format)}});
 }
 
 Items CultureItem::PlayerItems(const std::string& year, Formats format, int offset, const std::string& order,
@@ -106,16 +104,21 @@ Items CultureItem::PlayerItems(const std::string& year, Formats format, int offs
   if (!Engine::Columns<CultureItem>::Get().Find(order)) {
     throw std::invalid_argument(fmt::format("Culture items cannot be ordered by '{}'", order));
   }
-  return Select(OfFormat(Where("amount > 0 AND year = ?", {year}), format)
-                    .Append(fmt::format(" ORDER BY {} ASC LIMIT ? OFFSET ?", order), {limit, offset}));
+  return Select(
+      {fmt::format("SELECT * FROM culture_items WHERE amount > 0 AND year = ? AND format = ? ORDER BY {0} "
+                   "ASC LIMIT ? OFFSET ?",
+                   order),
+       {year, Number(format), limit, offset}});
 }
 
 Items CultureItem::PlayerGoldItems() {
-  return Select(Where("required = 1 AND amount > 0 ORDER BY pick_up_time ASC"));
+  return Select({"SELECT * FROM culture_items WHERE required = 1 AND amount > 0 ORDER BY pick_up_time ASC"});
 }
 
 Items CultureItem::FullCollection() {
-  return Select(Where("amount > 0 ORDER BY year ASC, culture_format_id ASC, funny_title ASC"));
+  return Select(
+      {"SELECT * FROM culture_items WHERE amount > 0 ORDER by year ASC, culture_format_id ASC, funny_title "
+       "ASC"});
 }
 
 std::string CultureItem::CollectedIds() {
@@ -130,48 +133,60 @@ Items CultureItem::AchievementItems(int achievementId) {
   return Select({fmt::format("SELECT * {}", SET_ITEMS), {achievementId}});
 }
 
+// Two blanks before the comparison, as the statement has always had them.
 Items CultureItem::AchievementItemsCollected(int achievementId) {
-  return Select({fmt::format("SELECT * {} AND amount > 0 ORDER BY title ASC", SET_ITEMS), {achievementId}});
+  return Select(
+      {fmt::format("SELECT * {} AND culture_items.amount  > 0 ORDER BY culture_items.title ASC", SET_ITEMS),
+       {achievementId}});
 }
 
 Items CultureItem::GoldForLevelNumber(int levelNumber) {
-  return Select(Where("level_number = ?", {levelNumber}));
+  return Select({"SELECT * FROM culture_items WHERE level_number = ?", {levelNumber}});
 }
 
 std::optional<CultureItem> CultureItem::GoldForLevelNumber(const std::string& year, Formats format,
                                                            int levelNumber, int index) {
-  return DB().QueryFirst<CultureItem>(Where("year = ? AND format = ? AND level_number = ? AND i = ?",
-                                            {year, Number(format), levelNumber, index}));
+  return DB().QueryFirst<CultureItem>(
+      {"SELECT * FROM culture_items WHERE year = ? AND format = ? AND level_number = ? AND i = ?",
+       {year, Number(format), levelNumber, index}});
 }
 
 Items CultureItem::GoldCollectedForLevelNumber(int levelNumber) {
-  return Select(Where("level_number = ? AND amount > 0", {levelNumber}));
+  return Select({"SELECT * FROM culture_items WHERE level_number = ? AND amount > 0", {levelNumber}});
 }
 
 CultureItem CultureItem::MissingGold(int levelNumber) {
   return DB().QueryOne<CultureItem>(
-      Where("gold_number IS NOT NULL AND level_number = ? AND amount = 0", {levelNumber}));
+      {"SELECT * FROM culture_items WHERE gold_number IS NOT NULL AND level_number = ? AND amount = ?",
+       {levelNumber, 0}});
 }
 
 CultureItem CultureItem::GetByLevelFormatAndIndex(int levelNumber, Formats format, int index) {
   return DB().QueryOne<CultureItem>(
-      Where("level_number = ? AND format = ? AND i = ?", {levelNumber, Number(format), index}));
+      {"SELECT * FROM culture_items WHERE level_number = ? AND format = ? AND i = ?",
+       {levelNumber, Number(format), index}});
 }
 
 CultureItem CultureItem::GetByTitle(const std::string& year, Formats format, const std::string& funnyTitle) {
   return DB().QueryOne<CultureItem>(
-      Where("year = ? AND format = ? AND funny_title = ?", {year, Number(format), funnyTitle}));
+      {"SELECT * FROM culture_items WHERE year = ? AND format = ? AND funny_title = ?",
+       {year, Number(format), funnyTitle}});
 }
 
+// The format and the ids are numbers of the game's own, written into the text; the year stays bound.
 std::optional<CultureItem> CultureItem::GetRandom(const std::string& year, Formats format) {
+  const std::string formatClause =
+      format == Formats::All ? "" : fmt::format("AND FORMAT = {0}", Number(format));
   std::vector<std::string> taken;
   for (const CultureItem& item : Host::Current().ItemsCollected()) taken.push_back(CultureItemToId(item));
-  // The ids are bound as one list, so that the statement is the same, and stays prepared, however many there
-  // are.
+  const std::string takenClause =
+      taken.empty() ? "" : fmt::format("AND id NOT IN ({0})", fmt::join(taken, ","));
   return DB().QueryFirst<CultureItem>(
-      OfFormat(Where("level_number IS NULL AND amount = 0 AND year = ?", {year}), format)
-          .Append(" AND id NOT IN (SELECT value FROM json_each(?)) ORDER BY RANDOM() LIMIT 1",
-                  {fmt::format("[{}]", fmt::join(taken, ","))}));
+      {fmt::format(
+           "SELECT * FROM culture_items WHERE level_number IS NULL AND amount = 0 AND year = ? {0} {1} ORDER "
+           "BY RANDOM() LIMIT 1",
+           formatClause, takenClause),
+       {year}});
 }
 
 std::string CultureItem::ForYear(const std::string& year) {

@@ -25,7 +25,8 @@ struct CultureItem : Base {
 
   // The owned items.
   static std::vector<CultureItem> PlayerItems();
-  static std::vector<CultureItem> PlayerItems(const std::string& year, Formats format = Formats::All);
+  static std::vector<CultureItem> PlayerItems(const std::string& year);
+  static std::vector<CultureItem> PlayerItems(const std::string& year, Formats format);
   // One page of them. `order` must be the name of a column.
   static std::vector<CultureItem> PlayerItems(const std::string& year, Formats format, int offset,
                                               const std::string& order, int limit);

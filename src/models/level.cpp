@@ -57,31 +57,29 @@ void Level::Describe(Engine::Columns<Level>& columns) {
 
 Level Level::Load() { return Load(Player().CurrentLevelNumber()); }
 
-Level Level::Load(int number) {
-  return DB().QueryOne<Level>({"SELECT * FROM levels WHERE number = ?", {number}});
-}
+Level Level::Load(int number) { return DB().QueryOne<Level>({LOAD_BY_NUMBER, {number}}); }
 
-Level Level::Load(const std::string& name) {
-  return DB().QueryOne<Level>({"SELECT * FROM levels WHERE name = ?", {name}});
-}
+Level Level::Load(const std::string& name) { return DB().QueryOne<Level>({LOAD_BY_NAME, {name}}); }
 
 std::vector<Level> Level::LoadLevels() {
-  return DB().Query<Level>({"SELECT * FROM levels ORDER BY number ASC"});
+  return DB().Query<Level>({"SELECT * from levels ORDER BY number ASC"});
 }
 
 std::vector<Level> Level::LoadLevels(const std::string& year) {
-  return DB().Query<Level>({"SELECT * FROM levels WHERE year = ? ORDER BY number ASC", {year}});
+  return DB().Query<Level>({"SELECT * from levels WHERE year = ? ORDER BY number ASC", {year}});
 }
 
 std::vector<Level> Level::Available() {
-  return DB().Query<Level>({"SELECT * FROM levels WHERE status != ? ORDER BY number ASC", {Status::LOCKED}});
+  return DB().Query<Level>({"SELECT * from levels WHERE status != ? ORDER BY number ASC", {Status::LOCKED}});
 }
 
+// The two numbers are written into the text; only the years are outside values.
 std::vector<Level> Level::LoadGoldRemaining(const std::vector<std::string>& years, int limit) {
-  return DB().Query<Level>(BuildSql("levels", years)
-                               .Append(" AND gold_remaining > 0 AND gold_total > 0 AND number <= ?"
-                                       " ORDER BY gold_remaining DESC, month ASC LIMIT ?",
-                                       {Player().top_completed_level_number, limit}));
+  return DB().Query<Level>(
+      BuildSql("levels", years)
+          .Append(fmt::format(" AND (gold_remaining > 0 AND gold_total > 0 AND number <= {1})"
+                              " ORDER BY gold_remaining DESC, month ASC LIMIT {0}",
+                              limit, Player().top_completed_level_number)));
 }
 
 int Level::NextLevelForYear(const std::string& year) {
@@ -114,13 +112,17 @@ float Level::FastestTime() {
       .faux_fastest_time;
 }
 
+// A level's `id` is its number.
 bool Level::SolidGold(int number) {
-  return DB().Scalar<bool>({"SELECT gold_collected >= gold_total FROM levels WHERE number = ?", {number}});
+  const Level level =
+      DB().QueryOne<Level>({"SELECT gold_total, gold_collected FROM levels WHERE id=?", {number}});
+  return level.gold_collected >= level.gold_total;
 }
 
 bool Level::SolidGold(const std::string& year) {
-  return DB().Scalar<bool>(
-      {"SELECT COUNT(*) = 0 FROM levels WHERE year = ? AND gold_collected < gold_total", {year}});
+  return std::ranges::all_of(
+      DB().Query<Level>({"SELECT gold_total, gold_collected FROM levels WHERE year = ?", {year}}),
+      [](const Level& level) { return level.gold_collected >= level.gold_total; });
 }
 
 Models::Player& Level::Player() { return Host::Current().CurrentPlayer(); }

@@ -66,6 +66,9 @@ struct Level : Base {
   // The `status` column holds text, not these.
   enum class Statuses { Locked, Unlocked, Played, Completed };
 
+  static constexpr const char* LOAD_BY_NUMBER = "select * from levels where number = ?;";
+  static constexpr const char* LOAD_BY_NAME = "select * from levels where name = ?;";
+
   static void Describe(Engine::Columns<Level>& columns);
 
   // The current player's level.

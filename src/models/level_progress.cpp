@@ -7,9 +7,11 @@
 namespace Models {
 namespace {
 
+// Straight after the builder's closing bracket. The limit is written into the text; only the years are
+// outside values.
 std::vector<LevelProgress> Top(const std::vector<std::string>& years, const char* order, int limit) {
   return Base::DB().Query<LevelProgress>(
-      Base::BuildSql("level_progresses", years).Append(fmt::format(" ORDER BY {} LIMIT ?", order), {limit}));
+      Base::BuildSql("level_progresses", years).Append(fmt::format("ORDER BY {} LIMIT {}", order, limit)));
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ std::vector<LevelProgress> LevelProgress::TopTimes(const std::vector<std::string
 }
 
 std::vector<LevelProgress> LevelProgress::TopGold(int limit) {
-  return DB().Query<LevelProgress>({"SELECT * FROM level_progresses ORDER BY gold DESC LIMIT ?", {limit}});
+  return DB().Query<LevelProgress>({"SELECT * from level_progresses ORDER BY gold DESC LIMIT ?", {limit}});
 }
 
 }  // namespace Models

@@ -63,10 +63,10 @@ RunCounts RunCounts::Of(const std::vector<CultureItem>& items) {
 void Level::Begin() {
   alreadyGold = SolidGold();
   if (status != Status::UNLOCKED) return;
-  // The row is tested too: this record may be older than a lost or won run.
+  // The row is tested too: this record may be older than a run that was lost or won since.
   DB().Save(
-      {"UPDATE levels SET status = ?, plays = 0, started_on = ?, updated_at = ? WHERE id = ? AND status = ?",
-       {Status::PLAYED, Now(), Now(), id, Status::UNLOCKED}});
+      {"UPDATE levels SET status = ?, plays = ?, started_on = ?, updated_at = ? WHERE id = ? AND status = ?",
+       {Status::PLAYED, 0, Now(), Now(), id, Status::UNLOCKED}});
 }
 
 void Level::AddToken(Formats format) {
@@ -127,7 +127,7 @@ void Level::DisplayAndScoreCollectorsItem(Formats format) {
 
 bool Level::Fail() const {
   return DB().Save(
-      {"UPDATE levels SET tries = ?, plays = ? WHERE id = ?", {TriesAfterThisRun(*this), plays + 1, id}});
+      {"UPDATE levels SET tries = ?, plays = ? where id = ?", {TriesAfterThisRun(*this), plays + 1, id}});
 }
 
 bool Level::Complete(const RunCounts& run) {
@@ -166,27 +166,29 @@ void Level::CountGold() {
 void Level::SaveResults(const RunCounts& run, float time) const {
   const bool bestTime = fastest_time == 0 || (Minigame() ? time > fastest_time : time < fastest_time);
   DB().Execute(
-      {"UPDATE levels SET status = ?, tries = ?, plays = ?, wins = ?, high_score = ?, fastest_time = ?,"
-       " max_kills = ?, max_items_collected = ?, max_cassettes_collected = ?,"
-       " max_cartridges_collected = ?, max_vhs_tapes_collected = ?, gold_finishes = ?,"
-       " gold_remaining = ?, gold_collected = ?, gold_cassettes_collected = ?,"
-       " gold_cartridges_collected = ?, gold_vhs_tapes_collected = ? WHERE id = ?",
-       {Status::COMPLETED, TriesAfterThisRun(*this), plays + 1, wins + 1, std::max(high_score, score),
-        bestTime ? time : fastest_time, std::max(max_kills, kills), std::max(max_items_collected, run.items),
+      {"UPDATE levels SET gold_finishes = ?, tries = ?,  max_items_collected = ?, plays = ?, wins = ?,"
+       " max_kills = ?, high_score = ?, fastest_time = ?, max_cassettes_collected = ?,"
+       " max_cartridges_collected = ?, max_vhs_tapes_collected = ?, status = ?, gold_remaining = ?,"
+       " gold_collected = ?, gold_cassettes_collected = ?, gold_cartridges_collected = ?,"
+       " gold_vhs_tapes_collected = ? WHERE id = ?",
+       {gold_total == gold_collected ? gold_finishes : 0, TriesAfterThisRun(*this),
+        std::max(max_items_collected, run.items), plays + 1, wins + 1, std::max(max_kills, kills),
+        std::max(high_score, score), bestTime ? time : fastest_time,
         std::max(max_cassettes_collected, run.cassettes), std::max(max_cartridges_collected, run.cartridges),
-        std::max(max_vhs_tapes_collected, run.vhsTapes), gold_remaining == 0 ? gold_finishes : 0,
-        gold_remaining, gold_collected, gold_cassettes_collected, gold_cartridges_collected,
-        gold_vhs_tapes_collected, id}});
+        std::max(max_vhs_tapes_collected, run.vhsTapes), Status::COMPLETED, gold_remaining, gold_collected,
+        gold_cassettes_collected, gold_cartridges_collected, gold_vhs_tapes_collected, id}});
 }
 
 void Level::SavePlayerProgress() const {
   const Models::Player& player = Player();
-  if (player.top_completed_level_number < number) Achievement::SetPlayerLevelsAchieved(number);
+  const bool newTop = player.top_completed_level_number < number;
+  if (newTop) Achievement::SetPlayerLevelsAchieved(number);
   DB().Execute(
-      {"UPDATE players SET top_completed_level_number = MAX(top_completed_level_number, ?),"
-       " next_screen = ?, current_level_id = ?, current_level_number = ?, tokens = ? WHERE id = ?",
-       {number, static_cast<int>(NextScreen::Inventory), next_level_id, next_level_number,
-        player.tokens + tokenCount, player.id}});
+      {"UPDATE players SET player_level = ?, top_completed_level_number = ?, next_screen = ?,"
+       " current_level_id = ?, current_level_number = ?, tokens = ? WHERE id = ?",
+       {player.player_level, newTop ? number : player.top_completed_level_number,
+        static_cast<int>(NextScreen::Inventory), next_level_id, next_level_number, player.tokens + tokenCount,
+        player.id}});
   if (next_level_number == 0) {
     Engine::Log::Message("yay you finished the game");
   } else if (const Level next = Load(next_level_number); next.Locked()) {

@@ -47,7 +47,7 @@ void Player::Describe(Engine::Columns<Player>& columns) {
       .Add("player_level", &Player::player_level);
 }
 
-Player Player::Load() { return DB().QueryOne<Player>({"SELECT * FROM players LIMIT 1"}); }
+Player Player::Load() { return DB().QueryOne<Player>({LOAD}); }
 
 bool Player::SkipLevel(int number) {
   return DB().Save([&] {
@@ -69,17 +69,18 @@ bool Player::UnlockAllLevels() {
 // Each level's bests, wins and tries outlive a reset, and so do the continues.
 bool Player::ClearProgress() {
   return SaveAndShowMenu([] {
-    DB().Execute({"UPDATE achievements SET award_count = 0, awarded_on = NULL, viewed = 0"});
-    DB().Execute({"UPDATE culture_items SET amount = 0, gold_number = 0, pick_up_time = NULL"});
+    DB().Execute({"UPDATE achievements SET award_count = ?, awarded_on = ?, viewed = ?", {0, nullptr, 0}});
+    DB().Execute({"UPDATE culture_items SET amount = ?, gold_number = ?, pick_up_time = ?", {0, 0, nullptr}});
     DB().Execute(
-        {"UPDATE levels SET status = iif(number = 1, ?, ?), plays = 0, started_on = 0, updated_at = 0,"
-         " gold_collected = 0, gold_cassettes_collected = 0, gold_cartridges_collected = 0,"
-         " gold_vhs_tapes_collected = 0, gold_remaining = gold_total",
-         {Status::UNLOCKED, Status::LOCKED}});
+        {"UPDATE levels SET status = ?, plays = ?, started_on = ?, updated_at = ?, gold_collected = ?,"
+         " gold_cassettes_collected = ?, gold_cartridges_collected = ?, gold_vhs_tapes_collected = ? ",
+         {Status::LOCKED, 0, 0, 0, 0, 0, 0, 0}});
+    DB().Execute({"UPDATE levels SET gold_remaining = gold_total"});
+    DB().Execute({"UPDATE levels SET status = ? WHERE number = ?", {Status::UNLOCKED, 1}});
     DB().Execute(
-        {"UPDATE players SET tutorial_status = 'new', player_level = 1, top_completed_level_number = 0,"
-         " next_screen = ?, current_level_id = 1, current_level_number = 1, tokens = 0",
-         {static_cast<int>(NextScreen::MainMenu)}});
+        {"UPDATE players SET tutorial_status = ?, player_level = ?, top_completed_level_number = ?,"
+         " next_screen = ?, current_level_id = ?, current_level_number = ?, tokens = ?",
+         {"new", 1, 0, static_cast<int>(NextScreen::MainMenu), 1, 1, 0}});
     DB().Execute({"DELETE FROM level_progresses"});
   });
 }

@@ -28,6 +28,8 @@ enum class NextScreen {
 
 // The player's place in the game, with the summaries of his collection that the menus show.
 struct Player : Base {
+  static constexpr const char* LOAD = "select * from players limit 1;";
+
   static void Describe(Engine::Columns<Player>& columns);
 
   static Player Load();

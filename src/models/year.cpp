@@ -13,7 +13,7 @@ bool Year::SetSolidGoldFor(const std::string& year) {
 }
 
 bool Year::HasSolidGoldFor(const std::string& year) {
-  return DB().QueryOne<Year>({"SELECT * FROM years WHERE year = ?", {year}}).solid_gold == 1;
+  return DB().QueryOne<Year>({"SELECT * FROM YEARS WHERE year = ?", {year}}).solid_gold == 1;
 }
 
 void World::Describe(Engine::Columns<World>& columns) {
@@ -23,7 +23,7 @@ void World::Describe(Engine::Columns<World>& columns) {
       .Add("year", &World::year);
 }
 
-World World::Load(int id) { return DB().QueryOne<World>({"SELECT name FROM worlds WHERE id = ?", {id}}); }
+World World::Load(int id) { return DB().QueryOne<World>({"SELECT name FROM worlds WHERE id = ?;", {id}}); }
 
 std::vector<World> World::LoadWorlds() {
   return DB().Query<World>({"SELECT * FROM worlds ORDER BY year ASC"});

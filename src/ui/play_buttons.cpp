@@ -23,8 +23,20 @@ class PauseMenu final : public Engine::Component {
   void Quit() { Game().Quit(); }
 };
 
+// The component of `object` that content names `className`, if it is a player.
+Engine::Ref<SimplePlayer> PlayerOfClass(const Engine::SceneObject& object, std::string_view className) {
+  const auto& classes = Engine::Use<Engine::Registry>().Classes();
+  const auto found = classes.find(className);
+  if (found == classes.end()) return nullptr;
+  for (const auto& component : object.Components()) {
+    if (&component->Type() == &found->second.type())
+      return Engine::Ref<Engine::Component>(*component).As<SimplePlayer>();
+  }
+  return nullptr;
+}
+
 // An on-screen button that has the runner, or the minigame player on `playerObject`, do the action of its
-// name.
+// name. The minigame player goes by the name of its object.
 class FastButton final : public Engine::Component {
  public:
   static void Describe(Engine::Schema<FastButton>& schema) {
@@ -34,20 +46,35 @@ class FastButton final : public Engine::Component {
   }
 
   void OnPointerDown() {
-    const Engine::Ref<SimplePlayer> target = Target();
+    Engine::Ref<Engine::Component> target;
+    if (simplePlayer) {
+      target = simplePlayer;
+    } else if (player && player->Controlled()) {
+      target = player;
+    } else {
+      return;
+    }
     const std::string_view operation = Engine::NameOf(action);
-    if (target && target->Type().FindOperation(operation)) target->CallNow(operation);
+    if (target->Type().FindOperation(operation)) target->CallNow(operation);
   }
 
  private:
-  Engine::Ref<SimplePlayer> Target() const {
-    if (playerObject) return playerObject->Get<SimplePlayer>();
-    const Engine::Ref<Player> runner = Game().playerScript;
-    return runner && runner->Controlled() ? runner : nullptr;
+  void OnStart() override {
+    if (playerObject) {
+      const std::string& name = playerObject->Name();
+      simplePlayer = PlayerOfClass(*playerObject, name == "Catcher"  ? "Vantor::CatcherPlayer"
+                                                  : name == "Paddle" ? "Vantor::PaddlePlayer"
+                                                                     : "Vantor::LeftRightPlayer");
+    } else if (Game().player) {
+      player = Game().player->Get<Player>();
+    }
   }
 
   PlayerActions action = PlayerActions::Jump;
   Engine::Ref<Engine::SceneObject> playerObject;
+
+  Engine::Ref<SimplePlayer> simplePlayer;
+  Engine::Ref<Player> player;
 };
 
 }  // namespace

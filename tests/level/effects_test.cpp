@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "level/effects/colorize.h"
 #include "level/effects/fade.h"
@@ -215,6 +216,25 @@ TEST_F(Effects, NoiseFitsATextureTooSmallForItsWhiteSpots) {
       "pixHeight: 8}}]");
   const auto pixels = The<SpriteRenderer>("Screen").texture->Pixels();
   EXPECT_GT(std::set(pixels.begin(), pixels.end()).size(), 8u);
+}
+
+// At scale 1 from the origin the whole texture is one cell of noise, the same every frame, with two white
+// dots.
+TEST_F(Effects, NoiseFillsItsTextureWithOneCellAndTwoWhiteDots) {
+  Play("[{name: Screen, at: [500, 200], SpriteRenderer: {size: [360, 360]}, Vantor::SpriteNoise: {}}]");
+  const Engine::Texture& texture = *The<SpriteRenderer>("Screen").texture;
+  const auto pixel = [&](int x, int y) { return texture.Pixels()[static_cast<size_t>((359 - y) * 360 + x)]; };
+  const auto grey = [](int x, int y) {
+    const float value = Engine::PerlinNoise(x / 360.0f, y / 360.0f);
+    return Engine::Texture::Pack({value, value, value, 1});
+  };
+  const std::vector<uint32_t> first(texture.Pixels().begin(), texture.Pixels().end());
+  RunFrames(3);
+  EXPECT_TRUE(std::ranges::equal(texture.Pixels(), first));
+  for (const auto& [x, y] : {std::pair{0, 0}, {100, 20}, {359, 359}, {51, 50}})
+    EXPECT_EQ(pixel(x, y), grey(x, y));
+  EXPECT_EQ(pixel(50, 50), Engine::Texture::Pack(Engine::WHITE));
+  EXPECT_EQ(pixel(310, 310), Engine::Texture::Pack(Engine::WHITE));
 }
 
 TEST_F(Effects, EndlessSceneryKeepsAllItsSegmentsEvenlySpaced) {

@@ -105,6 +105,10 @@ TEST_F(GunsTest, AThrowerStandsThroughItsBurst) {
   EXPECT_EQ(Object("Punk").Position().x, x);
   RunSeconds(0.8f);
   EXPECT_NE(Object("Punk").Position().x, x);
+  // The next burst is as long.
+  ASSERT_TRUE(RunUntil([&] { return heard.Count("Throw") > 3; }, 5));
+  RunSeconds(2);
+  EXPECT_EQ(heard.Count("Throw"), 6);
 }
 
 TEST_F(GunsTest, AThrowUnderWayIsReleasedEvenWhenTheThrowerIsStoppedMeanwhile) {

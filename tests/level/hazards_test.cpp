@@ -147,6 +147,23 @@ TEST_F(HazardsTest, AFallingItemWithoutAParentReturnsToItsOwnHome) {
   EXPECT_EQ(Object("Item").Position2D(), Engine::Vec2(900, 700));
 }
 
+// Back home, a window's own item waits the window's pause and fall time, then the fall time again, and falls.
+TEST_F(HazardsTest, AWindowsItemWaitsBothItsDelaysBeforeEachFall) {
+  Play(R"([{use: stop-point, at: [100, 0]}, {name: Sill, at: [900, 300],
+           Vantor::Window: {prefab: flowerpot, fallTime: 0.5, pauseTime: 1, waitUntilOnScreen: false}}])");
+  const float home = Object("Sill/Flowerpot").Position().y;
+  const auto falling = [&] { return Object("Sill/Flowerpot").Position().y < home; };
+  ASSERT_TRUE(RunUntil(falling, 3));
+  ASSERT_TRUE(RunUntil([&] { return !falling(); }, 1));
+  for (int fall = 0; fall < 2; ++fall) {
+    RunSeconds(1.9f);
+    EXPECT_FALSE(falling()) << fall;
+    RunSeconds(0.2f);
+    EXPECT_TRUE(falling()) << fall;
+    ASSERT_TRUE(RunUntil([&] { return !falling(); }, 1));
+  }
+}
+
 TEST_F(HazardsTest, ADripSentToAPointPausesThereAndGoesOnFromIt) {
   Play("[{use: drip-run, at: [9000, 0]}]");
   const Engine::SceneObject& drip = Object("Drip");

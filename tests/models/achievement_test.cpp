@@ -47,6 +47,19 @@ TEST_F(AchievementTest, RulesCountWithinTheirTimeframe) {
   }
 }
 
+// The rule's enumerations come with the lists that judge and show badges, not with a record found alone.
+TEST_F(AchievementTest, OnlyTheListLoadersSpellOutTheRule) {
+  const Achievement found = Achievement::Find(Achievement::SOLID_GOLD);
+  ASSERT_NE(found.match_type, 0);
+  EXPECT_EQ(static_cast<int>(found.type), 0);
+  const std::vector<Achievement> unviewed = Achievement::Unviewed();
+  const auto listed = std::ranges::find(unviewed, found.name, &Achievement::name);
+  ASSERT_NE(listed, unviewed.end());
+  EXPECT_EQ(static_cast<int>(listed->type), found.match_type);
+  EXPECT_EQ(static_cast<int>(listed->timeframe), found.match_timeframe);
+  EXPECT_EQ(static_cast<int>(listed->format), found.match_format);
+}
+
 TEST_F(AchievementTest, ACheckAwardsSevenAtMostAndNoneTwice) {
   Base::DB().Execute({"UPDATE achievements SET viewed = id > 9, match_type = 5, match_count = 0"});
   for (const std::size_t expected : {7, 2, 0}) EXPECT_EQ(Achievement::Check(1, 0, 0, 0).size(), expected);

@@ -74,6 +74,18 @@ TEST_F(LevelTest, ACompletionSavesTheRunAndOpensTheNextLevel) {
   EXPECT_EQ(run.level.itemCount, 2);
 }
 
+// A record loaded before level 2 was won still says "unlocked": starting from it must not undo the win.
+TEST_F(LevelTest, AStartFromAnOlderRecordLeavesAWonLevelWon) {
+  ASSERT_TRUE(run.Finish());
+  Level older = Level::Load(2);
+  ASSERT_EQ(older.status, "unlocked");
+  run.Enter(2);
+  ASSERT_TRUE(run.Finish());
+  older.Begin();
+  EXPECT_EQ(Level::Load(2).status, "completed");
+  EXPECT_EQ(Level::Load(2).plays, 1);
+}
+
 TEST_F(LevelTest, GoldAddsUpOverRunsAndNeverCountsTwice) {
   run.TakeGold(Formats::VHS);
   run.Finish();

@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touches.h"
+#include "minigames/minigame_player.h"
 #include "support/heard.h"
 #include "support/level_test.h"
 #include "ui/phrase.h"
@@ -40,6 +41,22 @@ TEST_F(HudTest, TheButtonsMoveTheRunner) {
   Tap("JumpButton");
   RunFrames(2);
   EXPECT_GT(Y(), 0);
+}
+
+// An arcade button finds its player by the name of the player's object: the catcher and the paddle by theirs,
+// and the invaders' ship by any other.
+TEST_F(HudTest, AnArcadeButtonPicksItsPlayerByTheNameOfItsObject) {
+  for (const auto& [name, drives] : {std::pair{"Ship", true}, {"Catcher", false}, {"Paddle", false}}) {
+    Load(fmt::format(
+        "[{{name: {0}, Vantor::LeftRightPlayer: {{bullet: ship-shot, leftBound: -900, rightBound: 900}}}},"
+        " {{name: Turn, Vantor::FastButton: {{action: LeftRight, playerObject: {0}}}}}]",
+        name));
+    RunFrames(2);
+    const auto& ship = The<Vantor::ShuttlingPlayer>(name);
+    const int heading = ship.acceleration;
+    Object("Turn").Send("OnPointerDown");
+    EXPECT_EQ(ship.acceleration, drives ? -heading : heading) << name;
+  }
 }
 
 TEST_F(HudTest, TheSlideButtonComesWithTheSlide) {

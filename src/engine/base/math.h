@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace Engine {
@@ -89,6 +90,9 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delt
 
 // Smooth noise from 0 to 1.
 float PerlinNoise(float x, float y);
+// The same at every (xs[j], ys[i]), into out[i * xs.size() + j]; far quicker than one point at a time when
+// the points lie close together.
+void PerlinNoise(std::span<const float> xs, std::span<const float> ys, std::span<float> out);
 
 // The unit vector, or zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 vector);

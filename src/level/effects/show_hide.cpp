@@ -27,24 +27,34 @@ class Periodically final : public Engine::Component {
 
   void Done() {
     doingIt = false;
-    if (++played < frequency) return;
-    played = 0;
-    waited = 0;
+    if (--frequency >= 1) return;
+    period = _period;
+    frequency = _frequency;
   }
 
  private:
-  void OnUpdate() override {
-    if (doingIt) return;
-    waited += DeltaTime();
-    doingIt = waited >= period;
-    if (const auto animator = doingIt ? Get<Engine::Animator>() : nullptr) animator->SetTrigger("DoIt");
+  void OnStart() override {
+    animator = Get<Engine::Animator>();
+    _period = period;
+    _frequency = frequency;
   }
 
+  // Once the period has run out it stays out, so each play of a run follows the last one's Done at once.
+  void OnUpdate() override {
+    if (doingIt) return;
+    period -= DeltaTime();
+    if (period > 0) return;
+    if (animator) animator->SetTrigger("DoIt");
+    doingIt = true;
+  }
+
+  // Both count down, from `_period` and `_frequency`.
   float period = 0;
   int frequency = 1;
 
-  float waited = 0;
-  int played = 0;
+  Engine::Ref<Engine::Animator> animator;
+  float _period = 0;
+  int _frequency = 1;
   bool doingIt = false;
 };
 

@@ -106,30 +106,42 @@ class SpriteNoise final : public Engine::Component {
 
  private:
   void OnStart() override {
+    noiseTex = std::make_shared<Engine::Texture>(pixWidth, pixHeight);
     r = Get<SpriteRenderer>();
-    r->texture = std::make_shared<Engine::Texture>(pixWidth, pixHeight);
+    r->texture = noiseTex;
+    CalcNoise();
   }
 
-  void OnLateUpdate() override {
-    const Engine::Vec3 wanted(xOrg, yOrg, scale);
-    if (painted == wanted || !r->IsVisible()) return;
-    painted = wanted;
-    const Engine::Vec2 step = scale / Engine::Vec2(pixWidth, pixHeight);
-    for (int y = 0; y < pixHeight; ++y) {
-      for (int x = 0; x < pixWidth; ++x) {
-        const Engine::Vec2 point = Engine::Vec2(xOrg, yOrg) + step * Engine::Vec2(x, y);
-        const float grey = Engine::PerlinNoise(point.x, point.y);
-        r->texture->SetPixel(x, y, {grey, grey, grey, 1});
+  // Painted afresh every frame, whether or not anything has changed; but, on purpose, only while a camera
+  // sees it: a level has several screens, and painting the unseen ones too made its runs many times slower.
+  void OnUpdate() override {
+    if (r->IsVisible()) CalcNoise();
+  }
+
+  // Pixel (j, i) is the noise at (xOrg + scale * j / width, yOrg + scale * i / height).
+  void CalcNoise() {
+    std::vector<float> xs, ys;
+    for (int j = 0; j < pixWidth; ++j)
+      xs.push_back(xOrg + scale * static_cast<float>(j) / static_cast<float>(pixWidth));
+    for (int i = 0; i < pixHeight; ++i)
+      ys.push_back(yOrg + scale * static_cast<float>(i) / static_cast<float>(pixHeight));
+    pix.resize(xs.size() * ys.size());
+    Engine::PerlinNoise(xs, ys, pix);
+    for (int i = 0; i < pixHeight; ++i) {
+      for (int j = 0; j < pixWidth; ++j) {
+        const float grey = pix[static_cast<size_t>(i * pixWidth + j)];
+        noiseTex->SetPixel(j, i, {grey, grey, grey, 1});
       }
     }
-    for (const int spot : {50, 310}) r->texture->SetPixel(spot, spot, Engine::WHITE);
+    for (const int spot : {50, 310}) noiseTex->SetPixel(spot, spot, Engine::WHITE);
   }
 
   int pixWidth = 360, pixHeight = 360;
   float xOrg = 0, yOrg = 0, scale = 1;
 
   Ref<SpriteRenderer> r;
-  std::optional<Engine::Vec3> painted;
+  std::shared_ptr<Engine::Texture> noiseTex;
+  std::vector<float> pix;  // Kept from frame to frame, so as not to be made anew.
 };
 
 // Lights the line grid beside it in cyan, and tilts it until it lies like a floor.

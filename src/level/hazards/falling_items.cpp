@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "level/enemies/figure.h"
 #include "level/enemy.h"
 #include "level/hazards/components.h"
@@ -34,42 +35,45 @@ class FallingItem final : public Enemy {
 
   // Where it stands now is its home.
   void Begin() {
-    home = Position();
-    homeRotation = Object().Rotation();
-    returnHome();
+    Enemy::OnStart();
+    falling = false;
+    pauseLength = pause;
+    _windowDelay = windowDelay;
+    originalPosition = Position();
+    originalRotation = Object().Rotation();
   }
 
   // One frame of the fall.
   void Fall() {
-    if (Position().y <= home.y - maxDistance) return Plop();
-    if (!std::exchange(falling, true)) {
-      ShowParts(true);
-      Animate("Falling", true);
-      PlayIfInView("Drop");
-    }
+    if (Position().y <= originalPosition.y - maxDistance) return Plop();
+    ShowParts(true);
+    Builder::SetAnimatorBool(animator, "Falling", true);
+    if (!falling) PlayIfInView("Drop");
     Object().Move({0, -speed * DeltaTime()});
+    falling = true;
   }
 
   // Unless it drops by itself, its animation sends it home.
   void Plop() {
-    if (autoDrop || !Get<Engine::Animator>()) return returnHome();
+    if (!animator || autoDrop) return returnHome();
     falling = false;
-    Animate("Hit", true);
-    Animate("Falling", false);
+    Builder::SetAnimatorBool(animator, "Hit", true);
+    Builder::SetAnimatorBool(animator, "Falling", false);
   }
 
   void returnHome() {
     falling = false;
-    waitLeft = windowDelay + pause;
+    windowDelay = _windowDelay;
     ShowParts(false);
-    Object().SetPosition(home);
-    Object().SetRotation(homeRotation);
-    Animate("Falling", false);
-    Animate("Hit", false);
+    Object().SetPosition(originalPosition);
+    Object().SetRotation(originalRotation);
+    pause = pauseLength;
+    Builder::SetAnimatorBool(animator, "Falling", false);
+    Builder::SetAnimatorBool(animator, "Hit", false);
   }
 
-  // It waits out one and then the other.
-  float windowDelay = 3, pause = 5;
+  // It waits out one and then the other, counting each down from what it had at Begin.
+  float pause = 5, windowDelay = 3;
   // Its height above whatever holds it.
   float offset = 12;
   bool autoDrop = true;
@@ -78,13 +82,29 @@ class FallingItem final : public Enemy {
  private:
   void OnStart() override {
     Enemy::OnStart();
-    if (!falling) Begin();
+    for (const auto& part : gameObjectsToHide) {
+      if (const auto sprite = part ? part->Get<Engine::SpriteRenderer>() : nullptr)
+        renderersToHide.push_back(sprite);
+    }
+    ShowParts(false);
+    animator = Get<Engine::Animator>();
+    // Kept on purpose: one placed on its own begins here too, not only one that a window or a leak made, or
+    // its home would be the origin of the scene.
+    Begin();
   }
 
   void OnUpdate() override {
     if (waitUntilOnScreen && !InView()) return;
-    if (autoDrop) waitLeft -= DeltaTime();
-    if (autoDrop ? waitLeft <= 0 : falling) Fall();
+    if (autoDrop) {
+      if (windowDelay >= 0) {
+        windowDelay -= DeltaTime();
+        return;
+      }
+      pause -= DeltaTime();
+      if (pause <= 0) Fall();
+    } else if (falling) {
+      Fall();
+    }
   }
 
   void OnTriggerStay(Engine::Collider& other) override {
@@ -92,13 +112,9 @@ class FallingItem final : public Enemy {
   }
 
   void ShowParts(bool shown) {
-    for (const auto& part : gameObjectsToHide) {
-      if (part) Builder::ShowFigure(*part, shown);
+    for (const auto& sprite : renderersToHide) {
+      if (sprite) sprite->SetEnabled(shown);
     }
-  }
-
-  void Animate(std::string_view flag, bool value) {
-    Builder::SetAnimatorBool(Get<Engine::Animator>(), flag, value);
   }
 
   float speed = 500, maxDistance = 2000;
@@ -106,9 +122,11 @@ class FallingItem final : public Enemy {
   std::vector<Engine::Ref<Engine::SceneObject>> gameObjectsToHide;
   bool deadly = true;
 
-  Engine::Vec3 home;
-  Engine::Quat homeRotation;
-  float waitLeft = 0;
+  std::vector<Engine::Ref<Engine::SpriteRenderer>> renderersToHide;
+  Engine::Ref<Engine::Animator> animator;
+  Engine::Vec3 originalPosition;
+  Engine::Quat originalRotation;
+  float pauseLength = 0, _windowDelay = 0;
   bool falling = false;
 };
 
@@ -125,27 +143,28 @@ class ItemHolder : public Engine::Component {
   }
 
   virtual void Fall() {
-    if (item) item->Fall();
+    if (script) script->Fall();
   }
 
  protected:
+  // From here on `pauseTime` is the whole period: the pause and then the fall.
   void OnWake() override {
-    item = Engine::Scenes().Instantiate(prefab, Position(), &Object()).Get<FallingItem>();
-    item->Object().Move({0, item->offset});
-    item->pause = fallTime;
-    item->windowDelay = Period();
-    item->autoDrop = autoDrop;
-    item->Begin();
+    script = Engine::Scenes().Instantiate(prefab, Position(), &Object()).Get<FallingItem>();
+    pauseTime += fallTime;
+    script->pause = fallTime;
+    script->windowDelay = pauseTime;
+    script->autoDrop = autoDrop;
+    script->Object().Move({0, script->offset});
+    script->Begin();
   }
 
-  float Period() const { return pauseTime + fallTime; }
-
-  Engine::Ref<FallingItem> item;
+  Engine::Ref<FallingItem> script;
+  float pauseTime = 3;
   bool autoDrop = true;
 
  private:
   Engine::Template prefab;
-  float fallTime = 2, pauseTime = 3;
+  float fallTime = 2;
 };
 
 // A window from which something is dropped.
@@ -158,7 +177,7 @@ class Window final : public ItemHolder {
  private:
   void OnWake() override {
     ItemHolder::OnWake();
-    item->waitUntilOnScreen = waitUntilOnScreen;
+    script->waitUntilOnScreen = waitUntilOnScreen;
   }
 
   bool waitUntilOnScreen = true;
@@ -169,19 +188,29 @@ class DripDrop final : public ItemHolder {
  public:
   void Fall() override {
     ItemHolder::Fall();
-    Builder::SetAnimatorBool(Get<Engine::Animator>(), "drip", false);
+    Builder::SetAnimatorBool(animator, "drip", false);
   }
 
  private:
-  void OnUpdate() override {
-    if (autoDrop) return;
-    elapsed += DeltaTime();
-    const bool due = elapsed >= Period();
-    if (due) elapsed = 0;
-    Builder::SetAnimatorBool(Get<Engine::Animator>(), "drip", due);
+  void OnWake() override {
+    ItemHolder::OnWake();
+    _pauseTime = pauseTime;
   }
 
-  float elapsed = 0;
+  void OnStart() override { animator = Get<Engine::Animator>(); }
+
+  void OnUpdate() override {
+    if (autoDrop) return;
+    if (_pauseTime == pauseTime) Builder::SetAnimatorBool(animator, "drip", false);
+    _pauseTime -= DeltaTime();
+    if (_pauseTime > 0) return;
+    Builder::SetAnimatorBool(animator, "drip", true);
+    _pauseTime = pauseTime;
+  }
+
+  Engine::Ref<Engine::Animator> animator;
+  // Counts each period down.
+  float _pauseTime = 0;
 };
 
 // Lets a window's animation play where there is nothing to drop.

@@ -34,22 +34,23 @@ void Throw::Describe(Engine::Schema<Throw>& schema) {
 
 void Throw::OnStart() {
   anim = Get<Engine::Animator>();
-  timeLeft = frequency;
-  throwsLeft = increment;
+  enemy = Get<EnemyPatrol2D>();
+  jumpOnHead = Get<JumpOnHead>();
+  _frequency = frequency;
+  _increment = increment;
 }
 
 void Throw::OnUpdate() {
-  const bool due = timeLeft <= 0 && !disabled && InView();
-  Builder::SetAnimatorBool(anim, "Throwing", due);
-  timeLeft = due ? frequency : timeLeft - DeltaTime();
-  if (!due) return;
-  SetBusy(true);
-  Run(Release());
-}
-
-void Throw::SetBusy(bool busy) {
-  if (const auto head = Get<JumpOnHead>()) head->invulnerable = busy && invulnerable;
-  if (const auto patrol = Get<EnemyPatrol2D>()) patrol->stop = busy;
+  if (frequency <= 0 && InView() && !disabled) {
+    if (jumpOnHead) jumpOnHead->invulnerable = invulnerable;
+    Builder::SetAnimatorBool(anim, "Throwing", true);
+    if (enemy) enemy->stop = true;
+    frequency = _frequency;
+    Run(Release());
+  } else {
+    Builder::SetAnimatorBool(anim, "Throwing", false);
+    frequency -= DeltaTime();
+  }
 }
 
 Engine::Routine Throw::Release() {
@@ -59,15 +60,16 @@ Engine::Routine Throw::Release() {
 }
 
 void Throw::DoneThrow() {
-  if (throwsLeft > 0) {
-    --throwsLeft;
-    timeLeft = 0;
-    Builder::SetAnimatorBool(anim, "ThrowAgain", true);
+  if (increment > 0) {
+    frequency = 0;
+    if (anim) anim->SetTrigger("ThrowAgain");
+    --increment;
     return;
   }
-  SetBusy(false);
+  if (jumpOnHead) jumpOnHead->invulnerable = false;
+  if (enemy) enemy->stop = false;
   Builder::SetAnimatorBool(anim, "Pause", false);
-  throwsLeft = increment;
+  increment = _increment;
 }
 
 void GhettoBlastr::Describe(Engine::Schema<GhettoBlastr>& schema) {

@@ -8,6 +8,9 @@ class Animator;
 
 namespace Vantor {
 
+class EnemyPatrol2D;
+class JumpOnHead;
+
 // Stops its patrol at intervals, while in view, for a burst of throws. Its art faces left.
 class Throw final : public Builder::Viewed {
  public:
@@ -21,12 +24,12 @@ class Throw final : public Builder::Viewed {
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void SetBusy(bool busy);
   Engine::Routine Release();
 
   Engine::Template prefab;
+  // Counts down to the next throw, from `_frequency`.
   float frequency = 0;
-  // Throws in a burst, after the first.
+  // Throws in a burst, after the first; counts them down, from `_increment`.
   int increment = 0;
   // From the start of the animation to the release.
   float delay = 0.25f;
@@ -35,8 +38,10 @@ class Throw final : public Builder::Viewed {
   bool invulnerable = false;
 
   Engine::Ref<Engine::Animator> anim;
-  float timeLeft = 0;
-  int throwsLeft = 0;
+  Engine::Ref<EnemyPatrol2D> enemy;
+  Engine::Ref<JumpOnHead> jumpOnHead;
+  float _frequency = 0;
+  int _increment = 0;
 };
 
 // Throws cassettes, or its `prefab`, for a killable enemy: by its own timer, or once triggered whenever its
