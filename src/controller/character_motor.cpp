@@ -185,8 +185,10 @@ bool KzCharacterMotor::Stops(const Engine::RayHit& hit, RayType type, Vec2 direc
       (type != RayType::Ground || hit.normal.y < 0 || IsIgnoredCollider(*hit.collider))) {
     return false;
   }
+  // Sideways, a face that lies along the ray still stops it; up and down, only a face turned toward it.
   const bool startedInside = hit.fraction == 0;
-  return !startedInside && glm::dot(hit.normal, direction) < 0;
+  const float facing = glm::dot(hit.normal, direction);
+  return !startedInside && (IsVertical(type) ? facing < 0 : facing <= 0);
 }
 
 void KzCharacterMotor::RecordContact(RayType type, const RayHitInfo* closest) {
